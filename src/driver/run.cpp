@@ -1,0 +1,36 @@
+// End of a run: one exit path for complete, failed and aborted translations.
+#include "driver/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/output.h"
+
+std::string fn_out;
+
+static bool error_seen = false;
+
+void note_error()
+{
+    error_seen = true;
+}
+
+bool error_noted()
+{
+    return error_seen;
+}
+
+void end_run(int status)
+{
+    if (f_out != nullptr) {
+        bool failed = std::fflush(f_out) != 0 || std::ferror(f_out) != 0;
+        failed = std::fclose(f_out) != 0 || failed;
+        f_out = nullptr;
+        if (failed) {
+            std::printf("KORVEL: could not write %s\n", fn_out.c_str());
+            if (status == 0)
+                status = 1;
+        }
+    }
+    std::exit(status);
+}

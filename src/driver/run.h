@@ -1,0 +1,16 @@
+// How a run ends: its exit status and the check of the output file.
+#pragma once
+#include <string>
+
+// The generated program's file name, for the write check at the end.
+extern std::string fn_out;
+
+// Records an error after which translation goes on; the run then ends
+// with status 1 once the output is complete.
+void note_error();
+bool error_noted();
+
+// Ends the process with `status`. The output stream is flushed and checked
+// first: if anything could not be written, that is reported and the run
+// fails even when `status` was 0.
+[[noreturn]] void end_run(int status);

@@ -1,0 +1,60 @@
+// Tokens, token queues and the lead/lag bookkeeping of variable references.
+#pragma once
+#include <string_view>
+#include <vector>
+
+struct var;
+
+// Markers in token::nbr for tokens that are not variables.
+enum {
+    NBR_TEXT = -1,    // literal text
+    NBR_INDEX = -2,   // a bare loop index, replaced by its value
+    NBR_INDEXED = -3, // one part of an indexed name such as x$i
+};
+
+struct token {
+    int endo_exo = 0;           // kind code of a variable or parameter token, else 0
+    int nbr = 0;                // the variable's number, or one of the markers above
+    int lead_lag = 0;           // lead (>0) or lag (<0); resolved index value in name parts
+    const char* name = nullptr; // text, parameter name, or a loop index used as lead/lag
+    var* var_ptr = nullptr;     // table entry of a variable token
+};
+
+// A list of element references: tokens, or queues for lists of equations,
+// values and matrix rows, or period pairs; the grammar symbol decides which.
+struct queue {
+    std::vector<void*> ptr;
+    int flag = 0; // 1 marks the token list of a '#' line
+};
+
+queue* create_queue(void* p1);
+queue* add_to_queue(queue* p, void* p1);
+// Moves every element of p2 to the end of p1 and releases p2.
+queue* copy_queue(queue* p1, queue* p2);
+void free_queue(queue* p);
+void mark_pound(queue* p);
+
+inline token* token_at(const queue* q, std::size_t i) { return static_cast<token*>(q->ptr[i]); }
+inline queue* queue_at(const queue* q, std::size_t i) { return static_cast<queue*>(q->ptr[i]); }
+
+// A text, index or indexed-name token (the constructor named token(s, nbr)).
+token* make_token(const char* s, int nbr);
+// A token for a variable or parameter of the table.
+token* create_var(var* p);
+
+// Lead/lag bounds per kind, as positive counts; they only grow.
+extern int y_max_lag, y_max_lead;
+extern int x_max_lag, x_max_lead;
+extern int z_max_lag, z_max_lead;
+// Endogenous incidence: y_max_lag + y_max_lead + 1 rows of iy_columns
+// entries, row-major; row r is the lead/lag r - y_max_lag.
+extern std::vector<int> iy;
+extern int iy_columns;
+
+// Creates the incidence table with `columns` endogenous variables.
+void create_incidence(int columns);
+// Gives the token the lead/lag i and records it in the bookkeeping.
+void set_ll1(token* p_v, int i);
+// Applies what is written in parentheses after a variable: `c` is the
+// token kind of `s` (INUMBER or INDEX).
+void set_ll(queue* p_q, const char* s, int c);

@@ -1,0 +1,92 @@
+// Variable table: declaration-order storage with a name index kept in order.
+#include "symbols/var_table.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "driver/run.h"
+
+std::deque<var> var_list;
+std::multimap<std::string_view, var*, var_name_less> var_index;
+int var_nbr = 0;
+
+static unsigned char fold(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+int var_comp(std::string_view a, std::string_view b)
+{
+    std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char ca = fold(a[i]);
+        unsigned char cb = fold(b[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+void add_var(std::string_view name, int endo_exo)
+{
+    var& entry = var_list.emplace_back();
+    entry.name = std::string(name);
+    entry.endo_exo = endo_exo;
+    entry.id = var_nbr++;
+    var_index.emplace(std::string_view(entry.name), &entry);
+}
+
+static void range_error()
+{
+    std::printf("VAR, VAREXO or VARRECUR: error in name range expression\n");
+    note_error();
+}
+
+// Reads the decimal digits at the start of `s`; false when there are none
+// or the value does not fit an int.
+static bool read_number(std::string_view s, int& value)
+{
+    long long v = 0;
+    std::size_t i = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > INT_MAX)
+            return false;
+    }
+    if (i == 0)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
+{
+    std::size_t prefix = 0;
+    while (prefix < name1.size() && prefix < name2.size() && name1[prefix] == name2[prefix])
+        ++prefix;
+    int first = 0;
+    int last = 0;
+    if (prefix >= name1.size() || name1[prefix] < '0' || name1[prefix] > '9' ||
+        !read_number(name1.substr(prefix), first) || !read_number(name2.substr(prefix), last) ||
+        last < first) {
+        range_error();
+        return;
+    }
+    std::string_view stem = name1.substr(0, prefix);
+    for (long long i = first; i <= last; ++i)
+        add_var(std::string(stem) + std::to_string(i), endo_exo);
+}
+
+var* var_search(std::string_view key)
+{
+    // Among entries whose names are equal ignoring case, the latest wins:
+    // a loop index shadows an older entry of the same name.
+    auto after = var_index.upper_bound(key);
+    if (after == var_index.begin())
+        return nullptr;
+    --after;
+    return var_comp(after->first, key) == 0 ? after->second : nullptr;
+}

@@ -1,0 +1,46 @@
+// The variable table: every declared name, its kind and its number.
+#pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+// Kind codes of table entries and of variable tokens.
+enum {
+    KIND_EXO = 0,
+    KIND_ENDO = 1,
+    KIND_INDEX = 2,
+    KIND_RECUR = 3,
+    KIND_PARAM = 4,
+};
+
+struct var {
+    std::string name;     // as declared, letter case kept
+    int endo_exo = 0;     // kind code
+    int nbr = 0;          // number within its kind, in name order (set by print_var)
+    int original_nbr = 0; // number within its kind, in declaration order
+    int id = 0;           // position in declaration order, for per-entry marks
+};
+
+// Orders names ignoring letter case: A-Z fold to a-z, then character codes
+// decide, and a prefix sorts first.
+int var_comp(std::string_view a, std::string_view b);
+struct var_name_less {
+    bool operator()(std::string_view a, std::string_view b) const { return var_comp(a, b) < 0; }
+};
+
+// Entries in declaration order. A deque never moves its elements, so
+// references to entries (tokens keep them) stay valid as the table grows.
+extern std::deque<var> var_list;
+// The same entries ordered by name at all times: this is the table order
+// that lookups, numbering and every written list use. Entries whose names
+// differ only in letter case keep their declaration order among themselves.
+extern std::multimap<std::string_view, var*, var_name_less> var_index;
+extern int var_nbr;
+
+void add_var(std::string_view name, int endo_exo);
+// Adds the members of a name range such as x1-x5; reports a malformed
+// range and adds nothing.
+void add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
+// Finds a declared name ignoring letter case; null when there is none.
+var* var_search(std::string_view key);

@@ -1,0 +1,1 @@
+periods 1;

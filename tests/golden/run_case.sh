@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs one golden case and compares what the translator wrote, byte for byte.
+#
+# A case folder holds the model files (any *.mod, *.mdl and other inputs,
+# copied into a fresh work folder) and:
+#   args             the command-line arguments, one per line (default: model);
+#                    an empty file means no argument at all
+#   program          which program to run (default: korvel_plain)
+#   expected.gau     the generated program; without it no .gau may be written
+#   expected.stdout  standard output (default: empty)
+#   expected.stderr  standard error (default: empty)
+#   expected.status  exit status (default: 0)
+set -u
+case_dir=$1
+bin_dir=$2
+work=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+for f in "$case_dir"/* "$case_dir"/.[!.]*; do
+  [ -e "$f" ] || continue
+  base=$(basename "$f")
+  case $base in
+    expected.*|args|program) ;;
+    *) cp -R "$f" "$work/" ;;
+  esac
+done
+
+program=korvel_plain
+[ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
+args=(model)
+if [ -f "$case_dir/args" ]; then
+  mapfile -t args < "$case_dir/args"
+fi
+
+(cd "$work" && exec "$bin_dir/$program" "${args[@]}" > actual.stdout 2> actual.stderr)
+status=$?
+
+fail=0
+compare() { # expected-file actual-file label
+  if ! diff -u --label "expected $3" --label "actual $3" "$1" "$2"; then
+    fail=1
+  fi
+}
+
+empty=$(mktemp)
+trap 'rm -f "$empty"' EXIT
+for stream in stdout stderr; do
+  expected="$case_dir/expected.$stream"
+  [ -f "$expected" ] || expected=$empty
+  compare "$expected" "$work/actual.$stream" "$stream"
+done
+
+expected_status=0
+[ -f "$case_dir/expected.status" ] && expected_status=$(head -n 1 "$case_dir/expected.status")
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status: expected $expected_status, got $status"
+  fail=1
+fi
+
+mapfile -t written < <(cd "$work" && find . -name '*.gau' -type f | sort)
+if [ -f "$case_dir/expected.gau" ]; then
+  if [ "${#written[@]}" -ne 1 ]; then
+    echo "expected one .gau file, found ${#written[@]}: ${written[*]}"
+    fail=1
+  else
+    compare "$case_dir/expected.gau" "$work/${written[0]}" ".gau"
+  fi
+elif [ "${#written[@]}" -ne 0 ]; then
+  echo "no .gau file expected, found: ${written[*]}"
+  fail=1
+fi
+
+exit $fail

@@ -1,0 +1,93 @@
+// Token queues and the growth of the lead/lag bookkeeping.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+std::vector<int> row(int r)
+{
+    auto begin = iy.begin() + r * iy_columns;
+    return std::vector<int>(begin, begin + iy_columns);
+}
+
+class Incidence : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        y_max_lag = y_max_lead = x_max_lag = x_max_lead = z_max_lag = z_max_lead = 0;
+        create_incidence(3);
+    }
+    token* endogenous(int nbr)
+    {
+        token* t = make_token(nullptr, nbr);
+        t->endo_exo = KIND_ENDO;
+        return t;
+    }
+};
+
+TEST(Queue, AppendAndJoinKeepOrderAndFlag)
+{
+    int a, b, c, d, e;
+    queue* first = create_queue(&a);
+    add_to_queue(first, &b);
+    mark_pound(first);
+    queue* second = create_queue(&c);
+    add_to_queue(add_to_queue(second, &d), &e);
+    queue* joined = copy_queue(first, second);
+    EXPECT_EQ(joined, first);
+    EXPECT_EQ(joined->ptr, (std::vector<void*>{&a, &b, &c, &d, &e}));
+    EXPECT_EQ(joined->flag, 1);
+    EXPECT_TRUE(second->ptr.empty());
+}
+
+TEST_F(Incidence, LongerLagAddsRowsInFront)
+{
+    set_ll1(endogenous(0), 1); // rows: lag 0, lead 1
+    set_ll1(endogenous(2), 0);
+    set_ll1(endogenous(1), -2);
+    EXPECT_EQ(y_max_lag, 2);
+    EXPECT_EQ(y_max_lead, 1);
+    ASSERT_EQ(iy.size(), 4u * 3u);
+    EXPECT_EQ(row(0), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(row(1), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(row(2), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(row(3), (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(Incidence, LongerLeadAddsRowsAtTheEnd)
+{
+    set_ll1(endogenous(0), 1);
+    set_ll1(endogenous(2), 3);
+    EXPECT_EQ(y_max_lead, 3);
+    ASSERT_EQ(iy.size(), 4u * 3u);
+    EXPECT_EQ(row(1), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(row(2), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(row(3), (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)
+{
+    token* exo = make_token(nullptr, 0);
+    set_ll1(exo, 2);
+    set_ll1(exo, -1);
+    EXPECT_EQ(x_max_lead, 2);
+    EXPECT_EQ(x_max_lag, 1);
+
+    token* recur = make_token(nullptr, 0);
+    recur->endo_exo = KIND_RECUR;
+    set_ll1(recur, -3);
+    EXPECT_EQ(z_max_lag, 3);
+
+    token* param = make_token("p", 0);
+    param->endo_exo = KIND_PARAM;
+    set_ll1(param, 5);
+    EXPECT_EQ(param->lead_lag, 5);
+    EXPECT_EQ(y_max_lead + x_max_lead + z_max_lead, 2);
+    EXPECT_EQ(iy.size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Token sequences of the scanner's states and the text it copies.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "driver/output.h"
+#include "parser.hpp"
+#include "scanner/scanner.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+const std::map<int, const char*> kind_names = {
+    {END, "END"}, {ENDVAL, "ENDVAL"}, {INITVAL, "INITVAL"}, {MODEL, "MODEL"},
+    {PERIODS, "PERIODS"}, {SHOCKS, "SHOCKS"}, {VALUES, "VALUES"}, {VAR, "VAR"},
+    {VAREXO, "VAREXO"}, {VARRECUR, "VARRECUR"}, {EQUAL, "EQUAL"}, {SUM, "SUM"},
+    {PROD, "PROD"}, {TO, "TO"}, {MSHOCKS, "MSHOCKS"}, {LONGNAMES, "LONGNAMES"},
+    {PARAMETERS, "PARAMETERS"}, {KOR2VEC, "KOR2VEC"}, {RPLOT, "RPLOT"}, {DO, "DO"},
+    {ENDO, "ENDO"}, {BY, "BY"}, {DOLLAR, "DOLLAR"}, {STEADY, "STEADY"},
+    {STDERR, "STDERR"}, {DSAMPLE, "DSAMPLE"}, {STOCH_SIMUL, "STOCH_SIMUL"},
+    {DR_ALGO, "DR_ALGO"}, {SIMUL_ALGO, "SIMUL_ALGO"}, {DROP, "DROP"}, {LINEAR, "LINEAR"},
+    {ORDER, "ORDER"}, {REPLIC, "REPLIC"}, {AR, "AR"}, {NOCORR, "NOCORR"},
+    {NOMOMENTS, "NOMOMENTS"}, {NOFUNCTIONS, "NOFUNCTIONS"}, {SIGMA_E, "SIGMA_E"},
+    {RESOL, "RESOL"}, {SIMUL, "SIMUL"}, {IRF, "IRF"}, {DISP_DR, "DISP_DR"},
+    {DISP_MOMENTS, "DISP_MOMENTS"}, {D_CORR, "D_CORR"}, {SHOCK_SIZE, "SHOCK_SIZE"},
+    {OPTIM_WEIGHTS, "OPTIM_WEIGHTS"}, {OSR_PARAMS, "OSR_PARAMS"}, {OSR, "OSR"},
+    {CALIB_VAR, "CALIB_VAR"}, {CALIB, "CALIB"}, {KORVTYPE, "KORVTYPE"},
+    {KORVSAVE, "KORVSAVE"}, {INUMBER, "INUMBER"}, {DNUMBER, "DNUMBER"}, {NAME, "NAME"},
+    {OPERATORS, "OPERATORS"}, {POUND, "POUND"}, {EOL, "EOL"}, {INDEX, "INDEX"},
+    {KEYWORD, "KEYWORD"}, {VAR_ID, "VAR_ID"},
+};
+
+struct Scan {
+    std::string tokens; // kinds separated by blanks, texts in brackets
+    std::string copied; // what went straight to the output
+    int lines;          // the line counter at the end
+};
+
+Scan scan(const std::string& text)
+{
+    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    char* data = nullptr;
+    std::size_t size = 0;
+    yyout = f_out = open_memstream(&data, &size);
+    scanner_restart(in);
+    Scan result;
+    for (int kind = yylex(); kind != 0; kind = yylex()) {
+        if (!result.tokens.empty())
+            result.tokens += ' ';
+        auto named = kind_names.find(kind);
+        if (named == kind_names.end()) {
+            result.tokens += '\'';
+            result.tokens += static_cast<char>(kind);
+            result.tokens += '\'';
+            continue;
+        }
+        result.tokens += named->second;
+        switch (kind) {
+        case INUMBER: case DNUMBER: case NAME: case OPERATORS: case INDEX: case KEYWORD:
+            result.tokens += std::string("[") + yylval.string + "]";
+            break;
+        case VAR_ID:
+            result.tokens += "[" + yylval.p_tok->var_ptr->name + "]";
+            break;
+        default:
+            break;
+        }
+    }
+    result.lines = yylineno;
+    std::fclose(f_out);
+    yyout = f_out = nullptr;
+    std::fclose(in);
+    result.copied.assign(data, size);
+    std::free(data);
+    return result;
+}
+
+class Scanner : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char* name : {"x", "y", "values"})
+            if (var_search(name) == nullptr)
+                add_var(name, KIND_ENDO);
+        if (var_search("i") == nullptr)
+            add_var("i", KIND_INDEX);
+    }
+};
+
+TEST_F(Scanner, Tokens)
+{
+    struct Case {
+        const char* text;
+        const char* tokens;
+    } cases[] = {
+        // Statement keywords have no word boundary.
+        {"variance = 1;", "VAR NAME[iance] '=' INUMBER[1] ';'"},
+        {"Model;", "MODEL ';'"},
+        {"MODEL;", "MODEL ';'"},
+        {"var x1-x5;", "VAR NAME[x1] '-' NAME[x5] ';'"},
+        {"osr_paramsx;", "OSR_PARAMS NAME[x] ';'"},
+        {"varexo a; varrecur b;", "VAREXO NAME[a] ';' VARRECUR NAME[b] ';'"},
+        {"kor2gau; KOR2VEC;", "KOR2VEC ';' KOR2VEC ';'"},
+        {"check; CHECK;", "KEYWORD[check] ';' KEYWORD[CHECK] ';'"},
+        // Option words are whole words; statement keywords are names here.
+        {"stoch_simul(dr_algo=0, irf = 20) y;",
+         "STOCH_SIMUL '(' DR_ALGO '=' INUMBER[0] ',' IRF '=' INUMBER[20] ')' NAME[y] ';'"},
+        {"irf(periods=10);", "IRF '(' NAME[periods] '=' INUMBER[10] ')' ';'"},
+        {"simul drop dropx drop2 Linear;", "SIMUL DROP NAME[dropx] NAME[drop2] LINEAR ';'"},
+        {"var a varexo b;", "VAR NAME[a] VAREXO NAME[b] ';'"},
+        {"steady x ! -.5 -;", "STEADY NAME[x] '!' DNUMBER[-.5] '-' ';'"},
+        {"var x\r\n y;", "VAR NAME[x] NAME[y] ';'"},
+        // Blocks: names are classified, block words are whole words.
+        {"model; y(-1) x(+1) end;",
+         "MODEL ';' VAR_ID[y] '(' INUMBER[-1] ')' VAR_ID[x] '(' OPERATORS[+] INUMBER[1] ')' END"},
+        {"model; 1e-3 1.5e-3 .5 3. -.5d+2 - 1 end;",
+         "MODEL ';' INUMBER[1] NAME[e] INUMBER[-3] DNUMBER[1.5e-3] DNUMBER[.5] DNUMBER[3.] "
+         "DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] END"},
+        {"model; 2x i k = a:b, c$d [ end;",
+         "MODEL ';' INUMBER[2] VAR_ID[x] INDEX[i] NAME[k] EQUAL NAME[a] ':' NAME[b] ',' "
+         "NAME[c] DOLLAR NAME[d] OPERATORS[[] END"},
+        {"model; values do sum Prod to by endo stderr var periods end;",
+         "MODEL ';' VALUES DO SUM PROD TO BY ENDO STDERR VAR PERIODS END"},
+        {"model; endx end\n\t ;", "MODEL ';' NAME[endx] END"},
+        {"model;\n#x = y;;z\nend;",
+         "MODEL ';' POUND VAR_ID[x] OPERATORS[ ] OPERATORS[=] OPERATORS[ ] VAR_ID[y] ';' ';' "
+         "NAME[z] EOL END"},
+        {"model;\n  #x = y;\nend;",
+         "MODEL ';' OPERATORS[#] VAR_ID[x] EQUAL VAR_ID[y] ';' END"},
+        {"model; x = 1;\n/* c */#x\nend;", "MODEL ';' VAR_ID[x] EQUAL INUMBER[1] ';' OPERATORS[#] VAR_ID[x] END"},
+        // The matrix of Sigma_e.
+        {"Sigma_e = [1, 2; 3 (a^2)];",
+         "SIGMA_E '=' '[' INUMBER[1] OPERATORS[,] INUMBER[2] ';' INUMBER[3] '(' NAME[a] "
+         "OPERATORS[^] INUMBER[2] ')' ']' ';'"},
+        // A copied statement ends at its line; the next line is a statement again.
+        {"x = 1 +\n    var_y;", "VAR NAME[_y] ';'"},
+        {"initvalf foo; sigma_e_x = 1;", ""},
+        {"end;", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scan(c.text).tokens, c.tokens) << c.text;
+}
+
+TEST_F(Scanner, CopiedText)
+{
+    struct Case {
+        const char* text;
+        const char* tokens;
+        const char* copied;
+    } cases[] = {
+        {"/* a /* b */ k */ var x;\n", "", "/* a /* b */k */ var x;\n"},
+        {"/*/* b */ k */ steady;\n", "STEADY ';'", "/*/* b */ k */\n"},
+        {"/* outer\n/* inner */\nstill */ steady;\n", "STEADY ';'",
+         "/* outer\n/* inner */\nstill */\n"},
+        {"/* outer\n  /* inner */\nstill */ steady;\n", "",
+         "/* outer\n  /* inner */\nstill */ steady;\n"},
+        {"/* a\n// b */\nk */ steady;\n", "STEADY ';'", "/* a\n\nk */\n"},
+        {"/* a **/ /* a *** b */", "", "/* a **//* a *** b */"},
+        {"model; x = y /* note */ + 1; end;",
+         "MODEL ';' VAR_ID[x] EQUAL VAR_ID[y] OPERATORS[+] INUMBER[1] ';' END", "/* note */"},
+        {"  print x;  \n\n;\nsteady;\n", "STEADY ';'", "print x;\n\n;\n\n"},
+        {"x = 1 // note\n;\n", "", "x = 1 \n;\n"},
+        {"#include foo.src;\n", "", "#include foo.src;\n"},
+        {"x = a/b;", "", "x = a/b;"},
+        {"var x; /* unterminated", "VAR NAME[x] ';'", "/* unterminated"},
+        {"initvalf foo;\nsigma_e_x = 1;\nsigma_e = [1];", "SIGMA_E '=' '[' INUMBER[1] ']' ';'",
+         "initvalf foo;\nsigma_e_x = 1;\n"},
+        {"a\rb;", "", "ab;"},
+    };
+    for (const auto& c : cases) {
+        Scan s = scan(c.text);
+        EXPECT_EQ(s.tokens, c.tokens) << c.text;
+        EXPECT_EQ(s.copied, c.copied) << c.text;
+    }
+}
+
+TEST_F(Scanner, EveryMatchedNewlineIsCounted)
+{
+    struct Case {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"", 1},
+        {"var x\n\ny;", 3},
+        {"model; x end\n\n;\n", 4},
+        {"/* a\nb\n*/ x = 1;\nq\n", 5},
+        {"x = 1 // c\n", 2},
+        {"\r\n\r\n", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scan(c.text).lines, c.lines) << c.text;
+}
+
+} // namespace

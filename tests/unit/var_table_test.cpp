@@ -1,0 +1,104 @@
+// Name ranges, name order and lookups of the variable table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/run.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+// Names added by one range, in the order they were appended.
+std::vector<std::string> range(const char* a, const char* b)
+{
+    std::size_t before = var_list.size();
+    testing::internal::CaptureStdout();
+    add_var_range(a, b, KIND_ENDO);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::vector<std::string> names;
+    for (std::size_t i = before; i < var_list.size(); ++i)
+        names.push_back(var_list[i].name);
+    if (!out.empty()) {
+        EXPECT_EQ(out, "VAR, VAREXO or VARRECUR: error in name range expression\n");
+        EXPECT_TRUE(error_noted());
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(VarTable, NameRanges)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        Names names;
+    } cases[] = {
+        {"x1", "x5", {"x1", "x2", "x3", "x4", "x5"}},
+        {"x8", "x12", {"x8", "x9", "x10", "x11", "x12"}},
+        {"x10", "x15", {"x10", "x11", "x12", "x13", "x14", "x15"}},
+        {"x1", "x12", {}},
+        {"x5", "x1", {}},
+        {"x05", "x10", {"x5", "x6", "x7", "x8", "x9", "x10"}},
+        {"x05", "x07", {"x05", "x06", "x07"}},
+        {"a1b", "a3b", {"a1", "a2", "a3"}},
+        {"x3", "x03", {"x3"}},
+        {"same", "same", {}},
+        {"ab", "a1", {}},
+        {"x1", "x99999999999", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(range(c.first, c.last), c.names) << c.first << "-" << c.last;
+}
+
+TEST(VarTable, RangeMembersTakeTheKind)
+{
+    add_var_range("kindr1", "kindr3", KIND_PARAM);
+    for (const char* name : {"kindr1", "kindr2", "kindr3"}) {
+        var* v = var_search(name);
+        ASSERT_NE(v, nullptr) << name;
+        EXPECT_EQ(v->endo_exo, KIND_PARAM);
+    }
+}
+
+TEST(VarTable, ComparisonFoldsCaseAndOrdersByCode)
+{
+    EXPECT_LT(var_comp("a_b", "ab"), 0);
+    EXPECT_LT(var_comp("A1", "a_"), 0);
+    EXPECT_LT(var_comp("ab", "abc"), 0);
+    EXPECT_EQ(var_comp("Alpha", "aLPHA"), 0);
+    EXPECT_GT(var_comp("b", "A"), 0);
+}
+
+TEST(VarTable, LookupIgnoresCaseAndSeesEveryEntryAtOnce)
+{
+    add_var("Zeta1", KIND_ENDO);
+    add_var("beta1", KIND_EXO);
+    ASSERT_NE(var_search("ZETA1"), nullptr);
+    EXPECT_EQ(var_search("zeta1")->name, "Zeta1");
+    EXPECT_EQ(var_search("BETA1")->endo_exo, KIND_EXO);
+    EXPECT_EQ(var_search("gamma1"), nullptr);
+}
+
+TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
+{
+    add_var("stay_here", KIND_ENDO);
+    var* kept = var_search("stay_here");
+    for (int i = 0; i < 5000; ++i)
+        add_var("grow" + std::to_string(i), KIND_INDEX);
+    EXPECT_EQ(var_search("stay_here"), kept);
+    EXPECT_EQ(kept->name, "stay_here");
+
+    const var* previous = nullptr;
+    for (const auto& entry : var_index) {
+        if (previous != nullptr) {
+            EXPECT_LE(var_comp(previous->name, entry.second->name), 0);
+        }
+        previous = entry.second;
+    }
+    EXPECT_EQ(var_index.size(), var_list.size());
+    EXPECT_EQ(static_cast<std::size_t>(var_nbr), var_list.size());
+}
+
+} // namespace
