@@ -16,10 +16,15 @@ void yyerror(const char* s);
 }
 
 %{
+#include "codegen/model_writer.h"
 #include "grammar/parser_state.h"
 #include "grammar/periods.h"
+#include "loops/loop.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
+
+static token* text(const char* s) { return make_token(s, NBR_TEXT); }
+static int lead_sign(const char* op);
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -50,6 +55,15 @@ void yyerror(const char* s);
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323
 
+%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp expr1
+%type <p_queue> var_exp var_id_exp indexed_var_exp sum_exp prod_exp
+%type <p_loop> loop_init
+
+/* The one ambiguity: after a variable, '(' could open its lead/lag or a
+ * parenthesised element that follows it. Shifting reads it as the lead/lag,
+ * so x (y) is an error and x*(y) is fine. */
+%expect 1
+
 %start statement_list
 
 %%
@@ -68,6 +82,7 @@ statement
     | varrecur
     | parameters
     | longnames     { longname = 1; }
+    | model
     ;
 
 /* ---- Declarations ------------------------------------------------------ */
@@ -108,4 +123,122 @@ varlist
     | NAME                          { add_var($1, varlist_flag); }
     ;
 
+/* ---- Model block ------------------------------------------------------- */
+
+/* The variables are numbered before the first equation is scanned. */
+model
+    : MODEL ';' { print_var(); } equation_list END  { model = $4; print_model(model); }
+    ;
+
+/* Equations and '#' lines in order, loop bodies expanded in place. */
+equation_list
+    : equation_list equation    { $$ = add_to_queue($1, $2); }
+    | equation_list other_inst  { $$ = add_to_queue($1, $2); }
+    | equation_list do_loop     { $$ = copy_queue($1, $2); }
+    | equation                  { $$ = create_queue($1); }
+    | other_inst                { $$ = create_queue($1); }
+    | do_loop
+    ;
+
+/* left = right becomes the residual left -(right). */
+equation
+    : expression EQUAL expression ';'
+        {
+            add_to_queue($1, text(" -("));
+            $$ = add_to_queue(copy_queue($1, $3), text(")"));
+        }
+    | expression ';'
+    ;
+
+/* A '#' line: expressions separated by ';', written as a statement. */
+other_inst
+    : POUND p_expr EOL          { mark_pound($2); $$ = $2; }
+    ;
+
+p_expr
+    : p_expr ';'
+    | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, text(";")), $3); }
+    | expression
+    ;
+
+/* ---- Loops ------------------------------------------------------------- */
+
+do_loop
+    : DO loop_init ';' equation_list ENDO ';'   { $$ = do_loop($2, $4); }
+    ;
+
+/* The index is entered once the token after the head has been read, so
+ * the body scans it as INDEX. */
+loop_init
+    : NAME EQUAL INUMBER TO INUMBER                 { $$ = initial_loop($1, $3, $5, "1"); }
+    | NAME EQUAL INUMBER TO INUMBER BY INUMBER      { $$ = initial_loop($1, $3, $5, $7); }
+    | INDEX EQUAL INUMBER TO INUMBER                { $$ = initial_loop($1, $3, $5, "1"); }
+    | INDEX EQUAL INUMBER TO INUMBER BY INUMBER     { $$ = initial_loop($1, $3, $5, $7); }
+    ;
+
+sum_exp
+    : SUM '(' loop_init ':' expression ')'      { $$ = operator_loop($3, $5, "+"); }
+    ;
+
+prod_exp
+    : PROD '(' loop_init ':' expression ')'     { $$ = operator_loop($3, $5, "*"); }
+    ;
+
+/* ---- Expressions ------------------------------------------------------- */
+
+/* A flat sequence of elements in the order written. */
+expression
+    : expression elem_exp       { $$ = copy_queue($1, $2); }
+    | elem_exp
+    ;
+
+elem_exp
+    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(text("(")), $2), text(")")); }
+    | var_exp
+    | expr1
+    ;
+
+expr1
+    : NAME                      { $$ = create_queue(text($1)); }
+    | ','                       { $$ = create_queue(text(",")); }
+    | OPERATORS                 { $$ = create_queue(text($1)); }
+    | ':'                       { $$ = create_queue(text(":")); }
+    | INUMBER                   { $$ = create_queue(text($1)); }
+    | DNUMBER                   { $$ = create_queue(text($1)); }
+    | INDEX                     { $$ = create_queue(make_token($1, NBR_INDEX)); }
+    | sum_exp
+    | prod_exp
+    ;
+
+/* Every variable occurrence gets its lead or lag, 0 when none is written. */
+var_exp
+    : var_id_exp '(' INUMBER ')'            { set_ll($1, $3, INUMBER); }
+    | var_id_exp '(' OPERATORS INUMBER ')'  { set_ll($1, $4, INUMBER, lead_sign($3)); }
+    | var_id_exp '(' INDEX ')'              { set_ll($1, $3, INDEX); }
+    | var_id_exp '(' OPERATORS INDEX ')'    { set_ll($1, $4, INDEX, lead_sign($3)); }
+    | var_id_exp                            { set_ll($1, "0", INUMBER); }
+    ;
+
+var_id_exp
+    : VAR_ID                    { $$ = create_queue($1); }
+    | indexed_var_exp
+    ;
+
+/* x$i$j: the base name, then one part per index. */
+indexed_var_exp
+    : indexed_var_exp DOLLAR INDEX  { $$ = add_to_queue($1, make_token($3, NBR_INDEXED)); }
+    | NAME DOLLAR INDEX             { $$ = add_to_queue(create_queue(indexed_base($1)), make_token($3, NBR_INDEXED)); }
+    ;
+
 %%
+
+/* The sign written apart from the number or index of a lead/lag: '+' keeps
+ * it, '-' makes it a lag; any other character there is a syntax error. */
+static int lead_sign(const char* op)
+{
+    if (op[0] == '-' && op[1] == '\0')
+        return -1;
+    if (op[0] != '+' || op[1] != '\0')
+        yyerror("syntax error");
+    return 1;
+}

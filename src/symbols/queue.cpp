@@ -1,8 +1,9 @@
 // Token queues and lead/lag bookkeeping.
 #include "symbols/queue.h"
 
-#include <cstdlib>
 #include <deque>
+
+#include "symbols/number.h"
 
 #include "symbols/var_table.h"
 // The token kinds INUMBER and INDEX of set_ll.
@@ -16,12 +17,18 @@ int x_max_lag = 0, x_max_lead = 0;
 int z_max_lag = 0, z_max_lead = 0;
 std::vector<int> iy;
 int iy_columns = 0;
+static bool frozen = false;
 
 queue* create_queue(void* p1)
 {
     queue& q = queue_pool.emplace_back();
     q.ptr.push_back(p1);
     return &q;
+}
+
+queue* new_queue()
+{
+    return &queue_pool.emplace_back();
 }
 
 queue* add_to_queue(queue* p, void* p1)
@@ -90,9 +97,16 @@ static void record_endogenous(const token* p_v, int i)
         iy[static_cast<std::size_t>(y_max_lag + i) * width + p_v->nbr] = 1;
 }
 
+void freeze_lead_lag()
+{
+    frozen = true;
+}
+
 void set_ll1(token* p_v, int i)
 {
     p_v->lead_lag = i;
+    if (frozen)
+        return;
     switch (p_v->endo_exo) {
     case KIND_ENDO:
         record_endogenous(p_v, i);
@@ -114,11 +128,19 @@ void set_ll1(token* p_v, int i)
     }
 }
 
-void set_ll(queue* p_q, const char* s, int c)
+void set_ll(queue* p_q, const char* s, int c, int sign)
 {
     token* first = token_at(p_q, 0);
-    if (c == INUMBER)
-        set_ll1(first, std::atoi(s));
-    else if (c == INDEX)
-        first->name = s;
+    if (c == INUMBER) {
+        int value = sign * int_value(s);
+        // The base of an indexed name is no variable yet: its lead or lag is
+        // recorded when the loop has built the variable's name.
+        if (first->group_base)
+            first->lead_lag = value;
+        else
+            set_ll1(first, value);
+    } else if (c == INDEX) {
+        first->lead_index = s;
+        first->lead_sign = sign;
+    }
 }

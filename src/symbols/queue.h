@@ -16,8 +16,13 @@ struct token {
     int endo_exo = 0;           // kind code of a variable or parameter token, else 0
     int nbr = 0;                // the variable's number, or one of the markers above
     int lead_lag = 0;           // lead (>0) or lag (<0); resolved index value in name parts
-    const char* name = nullptr; // text, parameter name, or a loop index used as lead/lag
+    const char* name = nullptr; // text, parameter name, base name or index of a name part
     var* var_ptr = nullptr;     // table entry of a variable token
+    // A loop index written as the lead or lag, as in x(i) or x(-i); the
+    // loop that owns the index turns it into a number.
+    const char* lead_index = nullptr;
+    int lead_sign = 1;
+    bool group_base = false;    // first token of an indexed name such as x$i$j
 };
 
 // A list of element references: tokens, or queues for lists of equations,
@@ -28,6 +33,7 @@ struct queue {
 };
 
 queue* create_queue(void* p1);
+queue* new_queue(); // an empty queue
 queue* add_to_queue(queue* p, void* p1);
 // Moves every element of p2 to the end of p1 and releases p2.
 queue* copy_queue(queue* p1, queue* p2);
@@ -56,5 +62,9 @@ void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
 // Applies what is written in parentheses after a variable: `c` is the
-// token kind of `s` (INUMBER or INDEX).
-void set_ll(queue* p_q, const char* s, int c);
+// token kind of `s` (INUMBER or INDEX); `sign` is -1 when a separate minus
+// stands before it, as in x(- 1) or x(-i).
+void set_ll(queue* p_q, const char* s, int c, int sign = 1);
+// Stops the bookkeeping once the model block has been written: its bounds
+// are the ones every later writer uses.
+void freeze_lead_lag();

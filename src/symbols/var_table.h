@@ -20,6 +20,7 @@ struct var {
     int nbr = 0;          // number within its kind, in name order (set by print_var)
     int original_nbr = 0; // number within its kind, in declaration order
     int id = 0;           // position in declaration order, for per-entry marks
+    bool numbered = false; // nbr is set: the variable was declared before the model block
 };
 
 // Orders names ignoring letter case: A-Z fold to a-z, then character codes

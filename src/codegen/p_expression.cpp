@@ -1,0 +1,44 @@
+// Value expressions: initial values, shock sizes, weights and targets.
+#include "codegen/p_expression.h"
+
+#include <string>
+
+#include "codegen/token_checks.h"
+#include "driver/output.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+void p_expression(const queue* q)
+{
+    for (std::size_t i = 0; i < q->ptr.size(); ++i) {
+        const token* t = token_at(q, i);
+        if (t->nbr == NBR_TEXT) {
+            str_output(t->name);
+            continue;
+        }
+        std::size_t covered = unresolved_tokens(q, i, true);
+        if (covered > 0) {
+            i += covered - 1;
+            continue;
+        }
+        if (!has_number(t))
+            continue;
+        std::string n = std::to_string(t->nbr + 1);
+        switch (t->endo_exo) {
+        case KIND_ENDO:
+            str_output("_ys[" + n + "]");
+            break;
+        case KIND_EXO:
+            str_output("_exe[" + n + "]");
+            break;
+        case KIND_RECUR:
+            str_output("_recurs[" + n + "]");
+            break;
+        case KIND_PARAM:
+            str_output(t->name);
+            break;
+        default:
+            break;
+        }
+    }
+}

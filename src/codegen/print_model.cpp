@@ -1,0 +1,46 @@
+// End of the model block: incidence matrix and lead/lag bounds.
+#include "codegen/model_writer.h"
+
+#include "driver/output.h"
+#include "symbols/queue.h"
+
+void print_model(queue* p)
+{
+    // What the model block recorded is final: later statements use these bounds.
+    freeze_lead_lag();
+
+    int running = 1;
+    int rows = y_max_lag + y_max_lead + 1;
+    for (int r = 0; r < rows; ++r) {
+        str_output(r == 0 ? "let _iy = " : "let temp =");
+        for (int c = 0; c < iy_columns; ++c) {
+            int& entry = iy[static_cast<std::size_t>(r) * iy_columns + c];
+            if (entry == 1) {
+                entry = running++;
+                str_output(" ");
+                i_output(entry);
+            } else {
+                str_output(" 0");
+            }
+        }
+        str_output(";\n");
+        str_output(r == 0 ? "_iy = _iy';\n" : "_iy = _iy | (temp');\n");
+    }
+
+    str_output("_ykmin = ");
+    i_output(y_max_lag);
+    str_output(";\n_ykmax = ");
+    i_output(y_max_lead);
+    str_output(";\n_xkmin = ");
+    i_output(x_max_lag);
+    str_output(";\n_xkmax = ");
+    i_output(x_max_lead);
+    str_output(";\n_zkmin = ");
+    i_output(z_max_lag);
+    str_output(";\n_zkmax = ");
+    i_output(z_max_lead);
+    str_output(";\n");
+
+    print_model1(p, 0);
+    print_model1(p, 1);
+}

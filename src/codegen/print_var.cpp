@@ -1,0 +1,77 @@
+// Head of the model block: numbering and the lists of variable names.
+#include "codegen/model_writer.h"
+
+#include <cstdio>
+
+#include "driver/output.h"
+#include "driver/run.h"
+#include "grammar/parser_state.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+int endo_nbr = 0;
+int exo_nbr = 0;
+int recur_nbr = 0;
+
+static bool model_seen = false;
+
+// Writes one kind's list: the head before the first name, ", " between
+// names, each name quoted in one piece. Returns the count.
+static int number_kind(int kind, const char* list_name, bool always)
+{
+    int count = 0;
+    auto head = [&] {
+        str_output("\nlet");
+        if (longname)
+            str_output(" string");
+        str_output(list_name);
+    };
+    if (always)
+        head();
+    for (auto& entry : var_index) {
+        var& v = *entry.second;
+        if (v.endo_exo != kind)
+            continue;
+        if (count == 0 && !always)
+            head();
+        v.nbr = count;
+        v.numbered = true;
+        if (count > 0)
+            str_output(", ");
+        str_output("\"" + v.name + "\"");
+        ++count;
+    }
+    if (always || count > 0)
+        str_output(";\n");
+    return count;
+}
+
+void print_var()
+{
+    // The numbers, the counts and the incidence table exist once per run.
+    if (model_seen) {
+        std::printf("Error: a model file can hold only one model block\n");
+        end_run(1);
+    }
+    model_seen = true;
+
+    int endo_original = 0;
+    int exo_original = 0;
+    for (var& v : var_list) {
+        if (v.endo_exo == KIND_EXO)
+            v.original_nbr = exo_original++;
+        else if (v.endo_exo == KIND_ENDO)
+            v.original_nbr = endo_original++;
+    }
+
+    // The name index is always in name order: that is the sorted table.
+    endo_nbr = number_kind(KIND_ENDO, " _lgy = ", true);
+    exo_nbr = number_kind(KIND_EXO, " _lgx = ", false);
+    recur_nbr = number_kind(KIND_RECUR, " _lgr = ", false);
+
+    str_output("endo_nbr = " + std::to_string(endo_nbr) + ";\n");
+    str_output("exo_nbr = " + std::to_string(exo_nbr) + ";\n");
+    str_output("recur_nbr = " + std::to_string(recur_nbr) + ";\n");
+
+    create_incidence(endo_nbr);
+}

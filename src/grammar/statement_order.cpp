@@ -1,0 +1,16 @@
+// Value, shock and weight statements refer to the variables' numbers and
+// to the lead/lag bounds, which exist only once the model block is read.
+#include "grammar/statement_order.h"
+
+#include <cstdio>
+
+#include "driver/run.h"
+#include "grammar/parser_state.h"
+
+void require_model_block(const char* statement)
+{
+    if (model != nullptr)
+        return;
+    std::printf("Error: %s must come after the model block\n", statement);
+    end_run(1);
+}

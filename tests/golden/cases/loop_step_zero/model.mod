@@ -1,0 +1,6 @@
+var x1 x2;
+model;
+do i = 1 to 2 by 0;
+x$i = 0;
+endo;
+end;

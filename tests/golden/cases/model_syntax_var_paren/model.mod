@@ -1,0 +1,5 @@
+var x y;
+model;
+x = 1;
+y = x (y);
+end;

@@ -1,0 +1,7 @@
+var y cons kap;
+varexo e;
+model;
+y = cons + kap(-1);
+kap = e*y;
+cons(+1) = kap;
+end;
