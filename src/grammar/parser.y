@@ -19,6 +19,7 @@ void yyerror(const char* s);
 #include "codegen/model_writer.h"
 #include "grammar/parser_state.h"
 #include "grammar/periods.h"
+#include "grammar/statement_memory.h"
 #include "loops/loop.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -70,9 +71,11 @@ static int lead_sign(const char* op);
 
 /* ---- Statements -------------------------------------------------------- */
 
+/* Each statement's output is complete when it is reduced; what it made
+ * is released then, unless it is kept. */
 statement_list
-    : statement
-    | statement_list statement
+    : statement                     { statement_done(); }
+    | statement_list statement      { statement_done(); }
     ;
 
 statement
@@ -127,7 +130,12 @@ varlist
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); } equation_list END  { model = $4; print_model(model); }
+    : MODEL ';' { print_var(); } equation_list END
+        {
+            model = $4;
+            keep_statement();
+            print_model(model);
+        }
     ;
 
 /* Equations and '#' lines in order, loop bodies expanded in place. */
@@ -145,9 +153,9 @@ equation
     : expression EQUAL expression ';'
         {
             add_to_queue($1, text(" -("));
-            $$ = add_to_queue(copy_queue($1, $3), text(")"));
+            $$ = end_equation(add_to_queue(copy_queue($1, $3), text(")")));
         }
-    | expression ';'
+    | expression ';'            { $$ = end_equation($1); }
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */

@@ -31,3 +31,13 @@ loop* initial_loop(const char* name, const char* initial, const char* limit,
         add_var(name, KIND_INDEX);
     return &l;
 }
+
+std::size_t loops_now()
+{
+    return loop_pool.size();
+}
+
+void release_loops(std::size_t mark)
+{
+    loop_pool.resize(mark);
+}

@@ -1,5 +1,6 @@
 // Loop expansion: do loops, sum and prod terms, indexed names.
 #pragma once
+#include <cstddef>
 
 struct queue;
 struct token;
@@ -16,6 +17,8 @@ struct loop {
 // the loop body scans the name as an index.
 loop* initial_loop(const char* name, const char* initial, const char* limit,
                    const char* increment);
+std::size_t loops_now();
+void release_loops(std::size_t mark);
 // do_loop -> DO loop_init ';' equation_list ENDO ';'
 // Returns the equations of the body, repeated for each index value.
 queue* do_loop(loop* l, const queue* q_eq1);

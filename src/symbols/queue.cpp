@@ -11,6 +11,8 @@
 
 static std::deque<token> token_pool;
 static std::deque<queue> queue_pool;
+// Queues emptied by joins, kept for reuse with their element storage.
+static std::vector<queue*> free_queues;
 
 int y_max_lag = 0, y_max_lead = 0;
 int x_max_lag = 0, x_max_lead = 0;
@@ -19,16 +21,25 @@ std::vector<int> iy;
 int iy_columns = 0;
 static bool frozen = false;
 
-queue* create_queue(void* p1)
-{
-    queue& q = queue_pool.emplace_back();
-    q.ptr.push_back(p1);
-    return &q;
-}
-
 queue* new_queue()
 {
-    return &queue_pool.emplace_back();
+    if (free_queues.empty())
+        return &queue_pool.emplace_back();
+    queue* q = free_queues.back();
+    free_queues.pop_back();
+    q->flag = 0;
+    // Reused records keep their storage; give small ones room for a short
+    // expression so that joining rarely reallocates.
+    if (q->ptr.capacity() < 8)
+        q->ptr.reserve(8);
+    return q;
+}
+
+queue* create_queue(void* p1)
+{
+    queue* q = new_queue();
+    q->ptr.push_back(p1);
+    return q;
 }
 
 queue* add_to_queue(queue* p, void* p1)
@@ -46,7 +57,37 @@ queue* copy_queue(queue* p1, queue* p2)
 
 void free_queue(queue* p)
 {
-    std::vector<void*>().swap(p->ptr);
+    p->ptr.clear();
+    free_queues.push_back(p);
+}
+
+std::size_t tokens_now()
+{
+    return token_pool.size();
+}
+
+void release_tokens(std::size_t mark)
+{
+    token_pool.resize(mark);
+}
+
+std::size_t queues_now()
+{
+    return queue_pool.size();
+}
+
+void release_queues(std::size_t mark)
+{
+    // Every queue freed since the mark was made since the mark: the free
+    // list holds only records of the statement being released.
+    free_queues.clear();
+    queue_pool.resize(mark);
+}
+
+queue* end_equation(queue* p)
+{
+    p->ptr.shrink_to_fit();
+    return p;
 }
 
 void mark_pound(queue* p)
@@ -132,7 +173,7 @@ void set_ll(queue* p_q, const char* s, int c, int sign)
 {
     token* first = token_at(p_q, 0);
     if (c == INUMBER) {
-        int value = sign * int_value(s);
+        int value = s[0] == '0' && s[1] == '\0' ? 0 : sign * int_value(s);
         // The base of an indexed name is no variable yet: its lead or lag is
         // recorded when the loop has built the variable's name.
         if (first->group_base)
@@ -141,6 +182,6 @@ void set_ll(queue* p_q, const char* s, int c, int sign)
             set_ll1(first, value);
     } else if (c == INDEX) {
         first->lead_index = s;
-        first->lead_sign = sign;
+        first->lead_sign = static_cast<signed char>(sign);
     }
 }

@@ -1,5 +1,6 @@
 // Tokens, token queues and the lead/lag bookkeeping of variable references.
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +17,13 @@ struct token {
     int endo_exo = 0;           // kind code of a variable or parameter token, else 0
     int nbr = 0;                // the variable's number, or one of the markers above
     int lead_lag = 0;           // lead (>0) or lag (<0); resolved index value in name parts
+    signed char lead_sign = 1;  // sign of lead_index
+    bool group_base = false;    // first token of an indexed name such as x$i$j
     const char* name = nullptr; // text, parameter name, base name or index of a name part
     var* var_ptr = nullptr;     // table entry of a variable token
     // A loop index written as the lead or lag, as in x(i) or x(-i); the
     // loop that owns the index turns it into a number.
     const char* lead_index = nullptr;
-    int lead_sign = 1;
-    bool group_base = false;    // first token of an indexed name such as x$i$j
 };
 
 // A list of element references: tokens, or queues for lists of equations,
@@ -39,9 +40,18 @@ queue* add_to_queue(queue* p, void* p1);
 queue* copy_queue(queue* p1, queue* p2);
 void free_queue(queue* p);
 void mark_pound(queue* p);
+// A complete equation keeps no spare room: the model block holds many.
+queue* end_equation(queue* p);
 
 inline token* token_at(const queue* q, std::size_t i) { return static_cast<token*>(q->ptr[i]); }
 inline queue* queue_at(const queue* q, std::size_t i) { return static_cast<queue*>(q->ptr[i]); }
+
+// Records made since a mark are released together when a statement is
+// complete; see grammar/statement_memory.
+std::size_t tokens_now();
+void release_tokens(std::size_t mark);
+std::size_t queues_now();
+void release_queues(std::size_t mark);
 
 // A text, index or indexed-name token (the constructor named token(s, nbr)).
 token* make_token(const char* s, int nbr);

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "driver/run.h"
 
@@ -10,10 +12,56 @@ std::deque<var> var_list;
 std::multimap<std::string_view, var*, var_name_less> var_index;
 int var_nbr = 0;
 
+// Lookups go through an open-addressing hash of the names folded to lower
+// case; among names equal ignoring case, the latest entry is the one found.
+static std::vector<var*> var_hash(1024, nullptr);
+static std::size_t hashed = 0;
+
 static unsigned char fold(char c)
 {
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+static std::size_t name_hash(std::string_view name)
+{
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name)
+        h = (h ^ fold(c)) * 1099511628211ull;
+    return h;
+}
+
+static bool same_name(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    // Most names are written as declared.
+    return a == b || var_comp(a, b) == 0;
+}
+
+// The slot that holds `name`, or the empty slot where it would go.
+static std::size_t hash_slot(std::string_view name)
+{
+    std::size_t mask = var_hash.size() - 1;
+    std::size_t i = name_hash(name) & mask;
+    while (var_hash[i] != nullptr && !same_name(var_hash[i]->name, name))
+        i = (i + 1) & mask;
+    return i;
+}
+
+static void hash_insert(var* entry)
+{
+    if (2 * (hashed + 1) > var_hash.size()) {
+        std::vector<var*> old(var_hash.size() * 2, nullptr);
+        old.swap(var_hash);
+        for (var* v : old)
+            if (v != nullptr)
+                var_hash[hash_slot(v->name)] = v;
+    }
+    var*& slot = var_hash[hash_slot(entry->name)];
+    if (slot == nullptr)
+        ++hashed;
+    slot = entry;
 }
 
 int var_comp(std::string_view a, std::string_view b)
@@ -37,6 +85,7 @@ void add_var(std::string_view name, int endo_exo)
     entry.endo_exo = endo_exo;
     entry.id = var_nbr++;
     var_index.emplace(std::string_view(entry.name), &entry);
+    hash_insert(&entry);
 }
 
 static void range_error()
@@ -82,11 +131,6 @@ void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
 
 var* var_search(std::string_view key)
 {
-    // Among entries whose names are equal ignoring case, the latest wins:
-    // a loop index shadows an older entry of the same name.
-    auto after = var_index.upper_bound(key);
-    if (after == var_index.begin())
-        return nullptr;
-    --after;
-    return var_comp(after->first, key) == 0 ? after->second : nullptr;
+    // A loop index shadows an older entry of the same name.
+    return var_hash[hash_slot(key)];
 }

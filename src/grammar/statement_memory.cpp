@@ -1,0 +1,42 @@
+// Per-statement release of the records made while a statement is read.
+// Nothing of a statement is needed once its output is written: the
+// variable table keeps its own copies of names, and the option settings
+// and name lists keep their own strings.
+#include "grammar/statement_memory.h"
+
+#include <cstddef>
+
+#include "loops/loop.h"
+#include "symbols/pool.h"
+#include "symbols/queue.h"
+
+namespace {
+
+bool keep = false;
+text_mark texts;
+std::size_t tokens = 0;
+std::size_t queues = 0;
+std::size_t loops = 0;
+
+} // namespace
+
+void keep_statement()
+{
+    keep = true;
+}
+
+void statement_done()
+{
+    if (keep) {
+        keep = false;
+        texts = texts_now();
+        tokens = tokens_now();
+        queues = queues_now();
+        loops = loops_now();
+        return;
+    }
+    release_texts(texts);
+    release_tokens(tokens);
+    release_queues(queues);
+    release_loops(loops);
+}

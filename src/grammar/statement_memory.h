@@ -1,0 +1,11 @@
+// Releasing what a statement made once it is complete, so that value
+// blocks, commands and copied text after the model block stream through
+// in constant memory.
+#pragma once
+
+// The statement being read keeps what it made: the model block, whose
+// equation list stays available as `model`.
+void keep_statement();
+// Called after every statement: releases the texts, tokens, queues and
+// loop heads it made unless it was kept.
+void statement_done();
