@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "codegen/model_writer.h"
+#include "driver/options.h"
+#include "driver/output.h"
+#include "scanner/scanner.h"
 #include "values/covariance.h"
+
+int yyparse();
 
 namespace {
 
@@ -63,6 +68,42 @@ TEST(SigmaEShape, TrianglesPassAndAnyOtherShapeStopsAtItsFirstBadRow)
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
         EXPECT_EXIT(check_rows(s), ::testing::ExitedWithCode(s.status), s.outcome + "$");
+    }
+}
+
+// Translates `text` as a whole model file, then ends the process with the
+// value of simul_algo as its status.
+[[noreturn]] void exit_with_simul_algo(const std::string& text)
+{
+    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    yyout = f_out = std::fopen("/dev/null", "w");
+    scanner_restart(in);
+    yyparse();
+    std::exit(simul_algo);
+}
+
+TEST(StochasticEntries, EachFormSwitchesSimulationsToStochastic)
+{
+    // Each translation runs in a freshly started process: one model block per run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string model =
+        "var y; varexo e u; parameters p; model; y = e + u; end;\n";
+    const struct {
+        const char* statements;
+        int simul_algo;
+    } cases[] = {
+        {"shocks; var e; periods 1; values 0.1; end;", 0},
+        {"Sigma_e = [0.1; 0.2 0.3];", 0},
+        {"shocks; var e; stderr 0.1; end;", 1},
+        {"mshocks; var e = 0.1; end;", 1},
+        {"shocks; var e, u = 0.1; end;", 1},
+        // Set even when the entry is rejected.
+        {"shocks; var p; stderr 0.1; end;", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statements);
+        EXPECT_EXIT(exit_with_simul_algo(model + c.statements),
+                    ::testing::ExitedWithCode(c.simul_algo), "");
     }
 }
 
