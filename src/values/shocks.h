@@ -11,8 +11,8 @@ struct period {
 };
 
 // shocks -> SHOCKS ';' . shock_list END, and the same for MSHOCKS
-// Starts a block: the exogenous path, unless a file gave it, runs over
-// all periods.
+// Starts a block: unless the values came from a file, every simulation
+// period starts from the exogenous values _exe.
 void p_i_shocks();
 // period_list -> ... INUMBER [':' INUMBER]
 // A new period entry from the texts of one entry; s2 is null for a single

@@ -1,5 +1,6 @@
-// The shape test of Sigma_e matrices: triangles running up or down, no
-// larger than the number of exogenous variables.
+// Shock covariance: the shape test of Sigma_e matrices (triangles running
+// up or down, no larger than the number of exogenous variables), and the
+// switch to stochastic simulations made by the entries of shock blocks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
