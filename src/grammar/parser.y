@@ -17,12 +17,17 @@ void yyerror(const char* s);
 
 %{
 #include "codegen/model_writer.h"
+#include "driver/options.h"
 #include "grammar/parser_state.h"
 #include "grammar/periods.h"
 #include "grammar/statement_memory.h"
+#include "grammar/statement_order.h"
 #include "loops/loop.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
+#include "values/covariance.h"
+#include "values/initval.h"
+#include "values/shocks.h"
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
@@ -59,6 +64,7 @@ static int lead_sign(const char* op);
 %type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp expr1
 %type <p_queue> var_exp var_id_exp indexed_var_exp sum_exp prod_exp
 %type <p_loop> loop_init
+%type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
 
 /* The one ambiguity: after a variable, '(' could open its lead/lag or a
  * parenthesised element that follows it. Shifting reads it as the lead/lag,
@@ -86,6 +92,11 @@ statement
     | parameters
     | longnames     { longname = 1; }
     | model
+    | initval
+    | endval
+    | shocks
+    | mshocks
+    | sigma_e
     ;
 
 /* ---- Declarations ------------------------------------------------------ */
@@ -167,6 +178,102 @@ p_expr
     : p_expr ';'
     | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, text(";")), $3); }
     | expression
+    ;
+
+/* ---- Values, shocks and covariance ------------------------------------- */
+
+/* Each block checks that the model block has numbered the variables and
+ * writes its head before its first entry is scanned. */
+initval
+    : INITVAL ';' { require_model_block("initval"); p_initval(); } initval_list END
+        { pe_initval(); }
+    ;
+
+endval
+    : ENDVAL ';' { require_model_block("endval"); p_endval(); } initval_list END
+        { pe_endval(); }
+    ;
+
+initval_list
+    : initval_list initval_elem
+    | initval_elem
+    ;
+
+initval_elem
+    : VAR_ID EQUAL expression ';'   { p_init($1, $3); }
+    ;
+
+shocks
+    : SHOCKS ';' { require_model_block("shocks"); ms_flag = 0; p_i_shocks(); } shock_list END
+    ;
+
+mshocks
+    : MSHOCKS ';' { require_model_block("mshocks"); ms_flag = 1; p_i_shocks(); } shock_list END
+    ;
+
+shock_list
+    : shock_list shock_elem
+    | shock_elem
+    ;
+
+/* A deterministic shock, or a standard error, variance or covariance of
+ * a stochastic one; the stochastic forms switch simulations to it. */
+shock_elem
+    : VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'
+        { p_shocks($2, $5, $8, ms_flag); }
+    | VAR VAR_ID ';' STDERR expression ';'          { simul_algo = 1; p_stderr($2, $5); }
+    | VAR VAR_ID EQUAL expression ';'               { simul_algo = 1; p_variance($2, $2, $4); }
+    | VAR VAR_ID ',' VAR_ID EQUAL expression ';'    { simul_algo = 1; p_variance($2, $4, $6); }
+    ;
+
+/* Single periods and ranges first:last, separated by blanks. */
+period_list
+    : period_list INUMBER               { $$ = add_to_queue($1, periods($2, nullptr)); }
+    | period_list INUMBER ':' INUMBER   { $$ = add_to_queue($1, periods($2, $4)); }
+    | INUMBER ':' INUMBER               { $$ = create_queue(periods($1, $3)); }
+    | INUMBER                           { $$ = create_queue(periods($1, nullptr)); }
+    ;
+
+/* Either plain numbers or parenthesised expressions, one queue per value. */
+value_list
+    : value_list1
+    | value_list2
+    ;
+
+value_list1
+    : value_list1 DNUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
+    | value_list1 INUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
+    | DNUMBER                   { $$ = create_queue(create_queue(text($1))); }
+    | INUMBER                   { $$ = create_queue(create_queue(text($1))); }
+    ;
+
+value_list2
+    : value_list2 '(' expression ')'    { $$ = add_to_queue($1, $3); }
+    | '(' expression ')'                { $$ = create_queue($2); }
+    ;
+
+/* A triangle of rows separated by ';'; each Sigma_e starts its shape test
+ * afresh. A row is checked once the token after it has been read. */
+sigma_e
+    : SIGMA_E '=' '[' { require_model_block("Sigma_e"); tr_row = 0; tr_reset(); }
+      triangular_matrix ']' ';'     { p_sigma_e($5); }
+    ;
+
+triangular_matrix
+    : triangular_matrix ';' { tr_col = 0; } triangular_row
+        { tr_check(++tr_row, tr_col); $$ = add_to_queue($1, $4); }
+    | { tr_col = 0; } triangular_row
+        { tr_check(++tr_row, tr_col); $$ = create_queue($2); }
+    ;
+
+/* Numbers and parenthesised expressions, mixed freely. */
+triangular_row
+    : triangular_row '(' expression ')' { $$ = add_to_queue($1, $3); ++tr_col; }
+    | triangular_row DNUMBER            { $$ = add_to_queue($1, create_queue(text($2))); ++tr_col; }
+    | triangular_row INUMBER            { $$ = add_to_queue($1, create_queue(text($2))); ++tr_col; }
+    | '(' expression ')'                { $$ = create_queue($2); ++tr_col; }
+    | DNUMBER                           { $$ = create_queue(create_queue(text($1))); ++tr_col; }
+    | INUMBER                           { $$ = create_queue(create_queue(text($1))); ++tr_col; }
     ;
 
 /* ---- Loops ------------------------------------------------------------- */

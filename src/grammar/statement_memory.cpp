@@ -9,6 +9,7 @@
 #include "loops/loop.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
+#include "values/shocks.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ text_mark texts;
 std::size_t tokens = 0;
 std::size_t queues = 0;
 std::size_t loops = 0;
+std::size_t period_entries = 0;
 
 } // namespace
 
@@ -33,10 +35,12 @@ void statement_done()
         tokens = tokens_now();
         queues = queues_now();
         loops = loops_now();
+        period_entries = periods_now();
         return;
     }
     release_texts(texts);
     release_tokens(tokens);
     release_queues(queues);
     release_loops(loops);
+    release_periods(period_entries);
 }

@@ -6,6 +6,6 @@
 // The statement being read keeps what it made: the model block, whose
 // equation list stays available as `model`.
 void keep_statement();
-// Called after every statement: releases the texts, tokens, queues and
-// loop heads it made unless it was kept.
+// Called after every statement: releases the texts, tokens, queues, loop
+// heads and period entries it made unless it was kept.
 void statement_done();

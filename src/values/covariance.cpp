@@ -1,0 +1,119 @@
+// Covariance of the stochastic shocks: entries of shock blocks and the
+// Sigma_e matrix, both written into _Sigma_e.
+#include "values/covariance.h"
+
+#include <cstdio>
+#include <string>
+
+#include "codegen/model_writer.h"
+#include "codegen/p_expression.h"
+#include "codegen/token_checks.h"
+#include "driver/output.h"
+#include "driver/run.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+#include "values/entry_name.h"
+
+// _Sigma_e is declared once per generated program, before its first element.
+static bool stoch_shock_first_time = true;
+
+static void declare_sigma_e()
+{
+    if (!stoch_shock_first_time)
+        return;
+    std::string n = std::to_string(exo_nbr);
+    str_output("_Sigma_e = zeros(" + n + "," + n + ");\n");
+    stoch_shock_first_time = false;
+}
+
+static std::string element(int i, int j)
+{
+    return "_Sigma_e[" + std::to_string(i) + "," + std::to_string(j) + "]";
+}
+
+// Writes element (i, j) and, off the diagonal, its mirror (j, i).
+static void set_element(int i, int j, const queue* expression)
+{
+    str_output(element(i, j) + " = ");
+    p_expression(expression);
+    str_output(";\n");
+    if (i != j)
+        str_output(element(j, i) + " = " + element(i, j) + ";\n");
+}
+
+// A shock entry names a variable with a number; a parameter is no shock.
+static bool is_shock(const token* v)
+{
+    if (v->endo_exo == KIND_PARAM) {
+        std::printf("Error: %s is a parameter, not a shock\n", entry_name(v));
+        note_error();
+        return false;
+    }
+    return has_number(v);
+}
+
+void p_stderr(const token* v, const queue* expression)
+{
+    if (!is_shock(v))
+        return;
+    declare_sigma_e();
+    int k = v->nbr + 1;
+    str_output(element(k, k) + " = (");
+    p_expression(expression);
+    str_output(")^2;\n");
+}
+
+void p_variance(const token* v1, const token* v2, const queue* expression)
+{
+    if (!is_shock(v1) || !is_shock(v2))
+        return;
+    declare_sigma_e();
+    set_element(v1->nbr + 1, v2->nbr + 1, expression);
+}
+
+// The length the next row must have, and its change from row to row:
+// -1 after a first row of several elements (upper triangle), +1 after a
+// first row of one (lower triangle).
+static int old_col = 0;
+static int up_down = 0;
+
+void tr_reset()
+{
+    old_col = 0;
+    up_down = 0;
+}
+
+void tr_check(int row, int col)
+{
+    if (row > exo_nbr || col > exo_nbr) {
+        std::printf("ERROR: Sigma_e has more rows or columns than exogenous variables in the model!\n");
+        end_run(1);
+    }
+    if (old_col == 0) {
+        old_col = col;
+        up_down = col > 1 ? -1 : 1;
+        return;
+    }
+    old_col += up_down;
+    if (col != old_col) {
+        std::printf("ERROR: Sigma_e isn't in triangular form!\n");
+        end_run(1);
+    }
+}
+
+void p_sigma_e(const queue* p_q)
+{
+    declare_sigma_e();
+    // A first row of one element starts a lower triangle, whose row r
+    // holds columns 1 to r; otherwise row r of an upper triangle holds
+    // columns r onwards.
+    bool lower = queue_at(p_q, 0)->ptr.size() == 1;
+    for (std::size_t r = 0; r < p_q->ptr.size(); ++r) {
+        const queue* row = queue_at(p_q, r);
+        for (std::size_t c = 0; c < row->ptr.size(); ++c) {
+            int i = static_cast<int>(r) + 1;
+            int j = lower ? static_cast<int>(c) + 1 : static_cast<int>(r + c) + 1;
+            set_element(i, j, queue_at(row, c));
+        }
+    }
+}

@@ -1,0 +1,123 @@
+// Initial and terminal values: the prologues, one line per value and the
+// warning about variables that were given none.
+#include "values/initval.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "codegen/model_writer.h"
+#include "codegen/p_expression.h"
+#include "codegen/token_checks.h"
+#include "driver/output.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+// One mark per table entry present when the block opened, indexed by the
+// entry's id: an entry keeps its id when the table grows, so a loop index
+// entered by a sum or prod in a value cannot move a mark to another name.
+// Entries added during the block (loop indices) lie beyond the end.
+static std::vector<char> initval_check;
+
+static void open_marks()
+{
+    initval_check.assign(static_cast<std::size_t>(var_nbr), 0);
+}
+
+void p_initval()
+{
+    open_marks();
+    str_output("/* INITVAL */\n");
+    str_output("_valf = 0;\n_endval=0;\n");
+    str_output("_ys = zeros(" + std::to_string(endo_nbr) + ",1);\n");
+    if (exo_nbr > 0)
+        str_output("_exe = zeros(" + std::to_string(exo_nbr) + ",1);\n");
+    if (recur_nbr > 0)
+        str_output("_recurs = zeros(" + std::to_string(recur_nbr) + ",1);\n");
+    str_output("_ys0 = 0;\n");
+    str_output("_ex0 = 0;\n");
+    str_output("_recurs0 = 0;\n");
+}
+
+void p_endval()
+{
+    open_marks();
+    str_output("/* ENDVAL */\n");
+    str_output("_ys0=_ys;\n_ex0=_exe;\n_recurs0=_recurs;\n_endval=1;\n");
+}
+
+static void mark(const var* v)
+{
+    std::size_t id = static_cast<std::size_t>(v->id);
+    if (id < initval_check.size())
+        initval_check[id] = 1;
+}
+
+void p_init(const token* v, const queue* q)
+{
+    std::string target;
+    if (v->endo_exo == KIND_PARAM) {
+        // A parameter on the left is an assignment to the parameter.
+        target = std::string(v->name) + "=";
+    } else {
+        // A variable declared after the model block has no element to set.
+        if (!has_number(v))
+            return;
+        std::string n = std::to_string(v->nbr + 1);
+        switch (v->endo_exo) {
+        case KIND_ENDO:
+            mark(v->var_ptr);
+            target = "_ys[" + n + "]=";
+            break;
+        case KIND_EXO:
+            mark(v->var_ptr);
+            target = "_exe[" + n + "]=";
+            break;
+        case KIND_RECUR:
+            target = "_recurs[" + n + "]=";
+            break;
+        default:
+            return;
+        }
+    }
+    str_output(target);
+    p_expression(q);
+    str_output(";\n");
+}
+
+// The warning, the marks released, and the three closing lines, which go
+// straight to the stream and leave the writer's column as it was.
+static void close_block(const char* block, const char* spread)
+{
+    bool listed = false;
+    for (const auto& entry : var_index) {
+        const var& v = *entry.second;
+        if (v.endo_exo != KIND_EXO && v.endo_exo != KIND_ENDO)
+            continue;
+        std::size_t id = static_cast<std::size_t>(v.id);
+        if (id < initval_check.size() && initval_check[id] != 0)
+            continue;
+        if (!listed) {
+            std::printf("WARNING: the following variables aren't initialized in %s and "
+                        "therefore set to 0\n",
+                        block);
+            listed = true;
+        }
+        std::printf("\t%s\n", v.name.c_str());
+    }
+    std::vector<char>().swap(initval_check);
+
+    std::fputs("if exo_nbr > 0;\n", f_out);
+    std::fputs(spread, f_out);
+    std::fputs("endif;\n", f_out);
+}
+
+void pe_initval()
+{
+    close_block("INITVAL", "  _ex=ones(_iter+_xkmin+_xkmax,1).*_exe';\n");
+}
+
+void pe_endval()
+{
+    close_block("ENDVAL", "  _ex[_xkmin+1:_iter+_xkmin+_xkmax,.]=ones(_iter+_xkmax,1).*_exe';\n");
+}

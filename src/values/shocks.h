@@ -1,0 +1,27 @@
+// Deterministic shocks: the shocks and mshocks blocks.
+#pragma once
+#include <cstddef>
+
+struct queue;
+struct token;
+
+// One entry of a periods line: a single period (last 0) or a range.
+struct period {
+    int first = 0;
+    int last = 0;
+};
+
+// shocks -> SHOCKS ';' . shock_list END, and the same for MSHOCKS
+// Starts a block: unless the values came from a file, every simulation
+// period starts from the exogenous values _exe.
+void p_i_shocks();
+// period_list -> ... INUMBER [':' INUMBER]
+// A new period entry from the texts of one entry; s2 is null for a single
+// period.
+period* periods(const char* s1, const char* s2);
+std::size_t periods_now();
+void release_periods(std::size_t mark);
+// shock_elem -> VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'
+// Sets (ms_flag 0) or multiplies (ms_flag 1) the rows of _ex for the
+// periods given, one value per period entry.
+void p_shocks(const token* v, const queue* per, const queue* val, int ms_flag);

@@ -1,0 +1,8 @@
+var y;
+varexo e u v;
+model;
+y = e + u + v;
+end;
+Sigma_e = [1; 2 3];
+Sigma_e = [1 2;
+           3 4];

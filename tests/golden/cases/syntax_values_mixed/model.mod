@@ -1,0 +1,11 @@
+var y;
+varexo e;
+parameters a;
+model;
+y = e;
+end;
+shocks;
+var e;
+periods 1 2;
+values 0.1 (a);
+end;

@@ -1,0 +1,12 @@
+var y k;
+varexo e;
+parameters a;
+a = 0.3;
+model;
+y = a*k(-1) + e;
+k = y;
+end;
+initval;
+y = 1;
+k = 1;
+end;

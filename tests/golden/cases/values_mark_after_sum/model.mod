@@ -1,0 +1,10 @@
+var y z;
+varexo e;
+model;
+y = z + e;
+z = 1;
+end;
+initval;
+z = sum(aa = 1 to 2: 0.5);
+y = sum(aa = 1 to 3: z*aa);
+end;
