@@ -16,7 +16,7 @@ void print_rplot();
 void p_korvtype(const char* fname, const char* ext);
 void p_korvsave(const char* fname, const char* ext);
 
-// steady -> STEADY ';'
+// steady -> STEADY ';'   (p: the equations of the model block, or null)
 void p_steady(const queue* p);
 // keyword -> KEYWORD ';'   (check, in the case written)
 void p_keyword(const char* keyword);

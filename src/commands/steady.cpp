@@ -2,7 +2,7 @@
 #include "commands/commands.h"
 #include "driver/output.h"
 
-void p_steady(const queue* /* the library finds the model itself */)
+void p_steady(const queue* /* model: not needed for this line */)
 {
     str_output("steady");
     str_output(";\n");
