@@ -17,12 +17,15 @@ void yyerror(const char* s);
 
 %{
 #include "codegen/model_writer.h"
+#include "commands/commands.h"
+#include "commands/name_list.h"
 #include "driver/options.h"
 #include "grammar/parser_state.h"
 #include "grammar/periods.h"
 #include "grammar/statement_memory.h"
 #include "grammar/statement_order.h"
 #include "loops/loop.h"
+#include "symbols/number.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 #include "values/covariance.h"
@@ -31,6 +34,8 @@ void yyerror(const char* s);
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
+static void stoch_simul_statement();
+static void irf_statement();
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -65,6 +70,7 @@ static int lead_sign(const char* op);
 %type <p_queue> var_exp var_id_exp indexed_var_exp sum_exp prod_exp
 %type <p_loop> loop_init
 %type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
+%type <string> calib_weight
 
 /* The one ambiguity: after a variable, '(' could open its lead/lag or a
  * parenthesised element that follows it. Shifting reads it as the lead/lag,
@@ -97,6 +103,25 @@ statement
     | shocks
     | mshocks
     | sigma_e
+    | kor2vec
+    | rplot
+    | steady
+    | stoch_simul
+    | resol
+    | simul
+    | dsample
+    | keyword
+    | irf
+    | d_corr
+    | disp_dr
+    | disp_moments
+    | optim_weights
+    | osr_params
+    | osr
+    | calib_var
+    | calib
+    | korvtype
+    | korvsave
     ;
 
 /* ---- Declarations ------------------------------------------------------ */
@@ -345,6 +370,238 @@ indexed_var_exp
     | NAME DOLLAR INDEX             { $$ = add_to_queue(create_queue(indexed_base($1)), make_token($3, NBR_INDEXED)); }
     ;
 
+/* ---- Name lists of commands -------------------------------------------- */
+
+/* Names with optional aliases (y k=cap), separated by blanks or single
+ * commas; the first name starts the list afresh. */
+varlist4
+    : varlist4 NAME                 { add_tmpvar($2, nullptr); }
+    | varlist4 NAME '=' NAME        { add_tmpvar($2, $4); }
+    | varlist4 ',' NAME             { add_tmpvar($3, nullptr); }
+    | varlist4 ',' NAME '=' NAME    { add_tmpvar($3, $5); }
+    | NAME                          { empty_tmpvar(); add_tmpvar($1, nullptr); }
+    | NAME '=' NAME                 { empty_tmpvar(); add_tmpvar($1, $3); }
+    ;
+
+/* ---- Result output ----------------------------------------------------- */
+
+kor2vec
+    : KOR2VEC ';'                                   { kor2vec(0); }
+    | KOR2VEC { empty_tmpvar(); } varlist4 ';'      { kor2vec(1); }
+    ;
+
+rplot
+    : RPLOT { empty_tmpvar(); } varlist4 ';'        { print_rplot(); }
+    ;
+
+/* The file as name or name.ext, with or without parentheses; a name list
+ * after the parenthesised forms is read and not written. */
+korvtype
+    : KORVTYPE '(' NAME ')' ';'                     { p_korvtype($3, ""); }
+    | KORVTYPE '(' NAME ')' varlist4 ';'            { p_korvtype($3, ""); }
+    | KORVTYPE NAME ';'                             { p_korvtype($2, ""); }
+    | KORVTYPE '(' NAME '.' NAME ')' ';'            { p_korvtype($3, $5); }
+    | KORVTYPE '(' NAME '.' NAME ')' varlist4 ';'   { p_korvtype($3, $5); }
+    | KORVTYPE NAME '.' NAME ';'                    { p_korvtype($2, $4); }
+    ;
+
+korvsave
+    : KORVSAVE '(' NAME ')' ';'                     { p_korvsave($3, ""); }
+    | KORVSAVE '(' NAME ')' varlist4 ';'            { p_korvsave($3, ""); }
+    | KORVSAVE NAME ';'                             { p_korvsave($2, ""); }
+    | KORVSAVE '(' NAME '.' NAME ')' ';'            { p_korvsave($3, $5); }
+    | KORVSAVE '(' NAME '.' NAME ')' varlist4 ';'   { p_korvsave($3, $5); }
+    | KORVSAVE NAME '.' NAME ';'                    { p_korvsave($2, $4); }
+    ;
+
+/* ---- Solution and simulation ------------------------------------------- */
+
+steady
+    : STEADY ';'                        { p_steady(model); }
+    ;
+
+keyword
+    : KEYWORD ';'                       { p_keyword($1); }
+    ;
+
+resol
+    : RESOL ';'                         { p_resol(dr_algo, linear, order, model); }
+    | RESOL '(' options_list2 ')' ';'   { p_resol(dr_algo, linear, order, model); }
+    ;
+
+simul
+    : SIMUL ';'                         { p_simul(simul_algo, linear, order, replic); }
+    | SIMUL '(' options_list3 ')' ';'   { p_simul(simul_algo, linear, order, replic); }
+    ;
+
+dsample
+    : DSAMPLE ';'                       { p_dsample(0, nullptr, nullptr); }
+    | DSAMPLE INUMBER ';'               { p_dsample(1, $2, nullptr); }
+    | DSAMPLE INUMBER INUMBER ';'       { p_dsample(2, $2, $3); }
+    ;
+
+/* Without names: every endogenous variable. */
+d_corr
+    : D_CORR ';'                        { empty_tmpvar(); p_d_corr(); }
+    | D_CORR varlist4 ';'               { p_d_corr(); }
+    ;
+
+/* ---- Stochastic simulation, responses, moments ------------------------- */
+
+/* Their options are applied and kept for later statements; the writers
+ * report that the statements themselves are left out. */
+stoch_simul
+    : STOCH_SIMUL ';'                                   { stoch_simul_statement(); }
+    | STOCH_SIMUL '(' options_list1 ')' ';'             { stoch_simul_statement(); }
+    | STOCH_SIMUL varlist4 ';'                          { stoch_simul_statement(); }
+    | STOCH_SIMUL '(' options_list1 ')' varlist4 ';'    { stoch_simul_statement(); }
+    ;
+
+irf
+    : IRF ';'                                           { irf_statement(); }
+    | IRF '(' option_list_irf ')' ';'                   { irf_statement(); }
+    | IRF varlist4 ';'                                  { irf_statement(); }
+    | IRF '(' option_list_irf ')' varlist4 ';'          { irf_statement(); }
+    ;
+
+/* The order given here is for this statement only. */
+disp_dr
+    : DISP_DR ';'                                       { p_disp_dr(order); }
+    | DISP_DR '(' ORDER '=' INUMBER ')' ';'             { p_disp_dr(int_value($5)); }
+    | DISP_DR varlist4 ';'                              { p_disp_dr(order); }
+    | DISP_DR '(' ORDER '=' INUMBER ')' varlist4 ';'    { p_disp_dr(int_value($5)); }
+    ;
+
+disp_moments
+    : DISP_MOMENTS ';'                                          { p_disp_moments(drop, order); }
+    | DISP_MOMENTS '(' option_list_disp_moments ')' ';'         { p_disp_moments(drop, order); }
+    | DISP_MOMENTS varlist4 ';'                                 { p_disp_moments(drop, order); }
+    | DISP_MOMENTS '(' option_list_disp_moments ')' varlist4 ';' { p_disp_moments(drop, order); }
+    ;
+
+/* ---- Options ----------------------------------------------------------- */
+
+/* Each list takes one or more of its statement's options, separated by
+ * single commas; an option is applied the moment it is read and stays in
+ * force for later statements. */
+options_list1
+    : stoch_simul_option
+    | options_list1 ',' stoch_simul_option
+    ;
+
+stoch_simul_option
+    : option_dr_algo | option_simul_algo | option_linear | option_order | option_replic
+    | option_drop | option_ar | option_nocorr | option_nofunctions | option_nomoments
+    | option_irf
+    ;
+
+options_list2
+    : resol_option
+    | options_list2 ',' resol_option
+    ;
+
+resol_option
+    : option_dr_algo | option_linear | option_order
+    ;
+
+options_list3
+    : simul_option
+    | options_list3 ',' simul_option
+    ;
+
+simul_option
+    : option_simul_algo | option_linear | option_order | option_replic
+    ;
+
+option_list_irf
+    : irf_option
+    | option_list_irf ',' irf_option
+    ;
+
+irf_option
+    : option_order | option_replic | option_drop | option_varexo | option_shock_size
+    ;
+
+option_list_disp_moments
+    : disp_moments_option
+    | option_list_disp_moments ',' disp_moments_option
+    ;
+
+disp_moments_option
+    : option_order | option_drop
+    ;
+
+option_dr_algo      : DR_ALGO '=' INUMBER       { dr_algo = int_value($3); } ;
+option_simul_algo   : SIMUL_ALGO '=' INUMBER    { simul_algo = int_value($3); } ;
+option_linear       : LINEAR                    { linear = 1; } ;
+option_order        : ORDER '=' INUMBER         { order = int_value($3); } ;
+option_replic       : REPLIC '=' INUMBER        { replic = int_value($3); } ;
+option_drop         : DROP '=' INUMBER          { drop = int_value($3); } ;
+option_ar           : AR '=' INUMBER            { ar = int_value($3); } ;
+option_nocorr       : NOCORR                    { nocorr = 1; } ;
+option_nofunctions  : NOFUNCTIONS               { nofunctions = 1; } ;
+option_nomoments    : NOMOMENTS                 { nomoments = 1; } ;
+option_irf          : IRF '=' INUMBER           { irf = int_value($3); } ;
+option_varexo       : VAREXO '=' NAME           { varexo = $3; } ;
+option_shock_size   : SHOCK_SIZE '=' DNUMBER    { shock_size = decimal_value($3); } ;
+
+/* ---- Optimal simple rules ---------------------------------------------- */
+
+/* Entries are a variable followed directly by its weight: y 1; */
+optim_weights
+    : OPTIM_WEIGHTS ';' { require_model_block("optim_weights"); p_optim_weights_init(); }
+      optim_weights_list END
+    ;
+
+optim_weights_list
+    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); }
+    | VAR_ID expression ';'                     { p_optim_weights($1, $2); }
+    ;
+
+/* Each name is written the moment it is read. */
+osr_params
+    : OSR_PARAMS osr_params_list ';'
+    ;
+
+osr_params_list
+    : osr_params_list ',' NAME      { p_osr_params($3); }
+    | osr_params_list NAME          { p_osr_params($2); }
+    | NAME                          { p_osr_params($1); }
+    ;
+
+osr
+    : OSR ';'                       { p_osr(); }
+    ;
+
+/* ---- Calibration ------------------------------------------------------- */
+
+/* Variance targets (y = 0.01;) and covariance targets (y, k = 0.002;),
+ * each with an optional weight after the variable: y(2) = 0.01; */
+calib_var
+    : CALIB_VAR ';' { require_model_block("calib_var"); p_calib_init(); } calib_var_list END
+    ;
+
+calib_var_list
+    : calib_var_list calib_entry
+    | calib_entry
+    ;
+
+calib_entry
+    : VAR_ID EQUAL expression ';'                               { p_calib_var($1, $3, "1"); }
+    | VAR_ID '(' calib_weight ')' EQUAL expression ';'          { p_calib_var($1, $6, $3); }
+    | VAR_ID ',' VAR_ID EQUAL expression ';'                    { p_calib_covar($1, $3, $5, "1"); }
+    | VAR_ID ',' VAR_ID '(' calib_weight ')' EQUAL expression ';' { p_calib_covar($1, $3, $8, $5); }
+    ;
+
+calib_weight
+    : DNUMBER
+    | INUMBER
+    ;
+
+calib
+    : CALIB ';'                     { p_calib(0); }
+    ;
+
 %%
 
 /* The sign written apart from the number or index of a lead/lag: '+' keeps
@@ -356,4 +613,16 @@ static int lead_sign(const char* op)
     if (op[0] != '+' || op[1] != '\0')
         yyerror("syntax error");
     return 1;
+}
+
+/* The settings that these statements read, in the order their writers take them. */
+static void stoch_simul_statement()
+{
+    p_stoch_simul(dr_algo, simul_algo, drop, linear, order, replic, ar, nocorr, nofunctions,
+                  nomoments, irf);
+}
+
+static void irf_statement()
+{
+    p_irf(varexo, shock_size, iter, drop, replic, order);
 }

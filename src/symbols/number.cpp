@@ -1,8 +1,9 @@
-// Saturating conversion of integer literals.
+// Conversion of number literals; integers saturate at the range of int.
 #include "symbols/number.h"
 
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 int int_value(const char* s)
 {
@@ -12,4 +13,13 @@ int int_value(const char* s)
     if (v < INT_MIN)
         return INT_MIN;
     return static_cast<int>(v);
+}
+
+double decimal_value(const char* s)
+{
+    std::string text = s;
+    for (char& c : text)
+        if (c == 'd' || c == 'D')
+            c = 'e';
+    return std::strtod(text.c_str(), nullptr);
 }

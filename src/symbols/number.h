@@ -1,6 +1,9 @@
-// Integer values of the model file's integer literals.
+// Values of the model file's number literals.
 #pragma once
 
 // The value of an integer literal (optional '-', digits); values beyond
 // the range of int are clamped to it.
 int int_value(const char* s);
+// The value of a decimal literal; an exponent may be written with d or D
+// as well as with e or E (1.5d-3).
+double decimal_value(const char* s);

@@ -1,0 +1,72 @@
+// Calibration: variance and covariance targets (calib_var) and the
+// calibration of the shock covariance (calib).
+#include <cstdio>
+#include <string>
+
+#include "codegen/p_expression.h"
+#include "codegen/token_checks.h"
+#include "commands/commands.h"
+#include "driver/output.h"
+#include "driver/run.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+void p_calib_init()
+{
+    str_output("/*");
+    str_output(" CALIB_VAR ");
+    str_output("*/");
+    str_output("\n\n");
+}
+
+// A target names variables: a parameter there is an error, and a variable
+// declared after the model block has no position to write.
+static bool is_target(const token* p_t)
+{
+    if (p_t->endo_exo == KIND_PARAM) {
+        std::printf("Error: %s is a parameter; calibration targets are variables\n", p_t->name);
+        note_error();
+        return false;
+    }
+    return has_number(p_t);
+}
+
+static void write_target(const std::string& kind, const std::string& index, const queue* p_q,
+                         const char* weight)
+{
+    str_output("calib_var_index{" + kind + "} = [calib_var_index{" + kind + "};" + index +
+               "];\n");
+    str_output("calib_targets{" + kind + "} =[calib_targets{" + kind + "}; ");
+    p_expression(p_q);
+    str_output("];\n");
+    str_output("calib_weights{" + kind + "} = [calib_weights{" + kind + "}; " + weight +
+               "];\n");
+}
+
+void p_calib_var(const token* p_t, const queue* p_q, const char* weight)
+{
+    // Variances are targets for endogenous and recursive variables only;
+    // an exogenous variable's entry is left out.
+    if (p_t->endo_exo == KIND_EXO)
+        return;
+    if (!is_target(p_t))
+        return;
+    write_target("1", std::to_string(p_t->nbr + 1), p_q, weight);
+}
+
+void p_calib_covar(const token* p_t1, const token* p_t2, const queue* p_q, const char* weight)
+{
+    // Both are checked, so that each faulty name is reported.
+    bool first = is_target(p_t1);
+    bool second = is_target(p_t2);
+    if (!first || !second)
+        return;
+    write_target("2", std::to_string(p_t1->nbr + 1) + " " + std::to_string(p_t2->nbr + 1), p_q,
+                 weight);
+}
+
+void p_calib(int cova)
+{
+    str_output("Sigma_e_=calib(calib_var_index,calib_targets,calib_weights,0," +
+               std::to_string(cova) + ",Sigma_e_);\n");
+}

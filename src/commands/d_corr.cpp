@@ -1,0 +1,30 @@
+// d_corr: correlations of the listed names, or of every endogenous variable.
+#include <string>
+
+#include "commands/commands.h"
+#include "commands/name_list.h"
+#include "driver/output.h"
+#include "symbols/var_table.h"
+
+void p_d_corr()
+{
+    std::string line = "d_corr(";
+    bool first = true;
+    auto append = [&](const std::string& name) {
+        if (!first)
+            line += ",";
+        first = false;
+        line += "'" + name + "'";
+    };
+    if (nbr_tmpvar == 0) {
+        // Table order: by name, ignoring letter case.
+        for (const auto& entry : var_index)
+            if (entry.second->endo_exo == KIND_ENDO)
+                append(entry.second->name);
+    } else {
+        for (const tmpvar& v : tmpvar_list)
+            append(v.name);
+    }
+    // One piece, so the line is never broken inside.
+    str_output(line + ");\n");
+}

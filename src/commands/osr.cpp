@@ -1,0 +1,51 @@
+// Optimal simple rules: the weights of the loss function (optim_weights),
+// the parameters to optimise (osr_params) and the optimisation (osr).
+#include <cstdio>
+#include <string>
+
+#include "codegen/p_expression.h"
+#include "codegen/token_checks.h"
+#include "commands/commands.h"
+#include "driver/output.h"
+#include "driver/run.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+
+void p_optim_weights_init()
+{
+    // No line end: the first weight follows on the same line.
+    str_output("/*");
+    str_output(" OPTIM_WEIGHTS ");
+    str_output("*/");
+}
+
+void p_optim_weights(const token* p_t, const queue* p_q)
+{
+    if (p_t->endo_exo != KIND_ENDO && p_t->endo_exo != KIND_RECUR) {
+        std::printf("OPTIM_WEIGHTS ERROR: only endogenous variables can have weights");
+        end_run(1);
+    }
+    if (!has_number(p_t))
+        return;
+    str_output("optim_weights_[find(" + std::to_string(p_t->nbr + 1) + "==order)] = ");
+    p_expression(p_q);
+    str_output(";\n");
+}
+
+void p_osr_params(const char* name)
+{
+    // Only the first name of the whole run starts the list.
+    static bool flag = false;
+    if (!flag) {
+        str_output("let string _osr_params = \"" + std::string(name) + "\";\n");
+        flag = true;
+    } else {
+        str_output("osr_params = _osr_params | \"" + std::string(name) + "\";\n");
+    }
+    str_output("\n");
+}
+
+void p_osr()
+{
+    str_output("osr(osr_params_,optim_weights_);\n\n");
+}

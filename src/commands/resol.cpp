@@ -1,0 +1,11 @@
+// resol: the solution of the model.
+#include <string>
+
+#include "commands/commands.h"
+#include "driver/output.h"
+
+void p_resol(int dr_algo, int linear, int order, const queue* /* model: not needed */)
+{
+    str_output("dr_ = resol(ys_," + std::to_string(dr_algo) + "," + std::to_string(linear) + "," +
+               std::to_string(order) + ");\n");
+}

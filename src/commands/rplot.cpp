@@ -1,0 +1,15 @@
+// rplot: plots of simulated series.
+#include <string>
+
+#include "commands/commands.h"
+#include "commands/name_list.h"
+#include "driver/output.h"
+
+void print_rplot()
+{
+    // One piece, so the line is never broken inside; aliases play no part.
+    std::string line = "rplot";
+    for (const tmpvar& v : tmpvar_list)
+        line += " " + v.name;
+    str_output(line + " ;\n");
+}

@@ -1,0 +1,32 @@
+// stoch_simul, irf, disp_dr and disp_moments: their options are kept for
+// later statements, but the generated program does not do this work, so
+// the user is told that each statement is left out.
+#include <cstdio>
+#include <string>
+
+#include "commands/commands.h"
+
+static void not_translated(const char* command)
+{
+    std::printf("WARNING: %s is not translated; the generated program leaves it out\n", command);
+}
+
+void p_stoch_simul(int, int, int, int, int, int, int, int, int, int, int)
+{
+    not_translated("stoch_simul");
+}
+
+void p_irf(const std::string&, double, int, int, int, int)
+{
+    not_translated("irf");
+}
+
+void p_disp_dr(int)
+{
+    not_translated("disp_dr");
+}
+
+void p_disp_moments(int, int)
+{
+    not_translated("disp_moments");
+}

@@ -1,0 +1,2 @@
+// calib without targets still calls the library.
+calib;
