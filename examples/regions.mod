@@ -26,8 +26,8 @@ do i = 1 to 3;
   y$i = z$i*k$i(-1)^alpha;
   c$i + k$i = y$i + (1 - delta)*k$i(-1);
 // next period's return on capital in region i, used by the Euler equation
-#ret = alpha*z$i(+1)*k$i^(alpha - 1) + 1 - delta;
-  1/c$i = beta/c$i(+1)*ret;
+#rcap = alpha*z$i(+1)*k$i^(alpha - 1) + 1 - delta;
+  1/c$i = beta/c$i(+1)*rcap;
   ln(z$i) = rho*ln(z$i(-1)) + spill*sum(j = 1 to 3: ln(z$j(-1)))/3 + e$i;
 endo;
 ytot = sum(i = 1 to 3: y$i);
