@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package of korvel and checks what it holds.
+#
+#   scripts/package.sh
+#       configures and builds korvel in build-package/ (installing what the
+#       build needs when it is missing), then writes the package there.
+#   scripts/package.sh --no-build BUILD_DIR OUT_DIR
+#       packs what is already built in BUILD_DIR into OUT_DIR (the test
+#       suite does this with its own build folder).
+#
+# The check: the package is named korvel, names its run-time libraries, and
+# installs the three programs and the manual page. The last line printed is
+# the path of the package.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" = "--no-build" ]; then
+  [ $# -eq 3 ] || { echo "usage: $0 [--no-build BUILD_DIR OUT_DIR]" >&2; exit 2; }
+  build=$2
+  out=$3
+else
+  build=$root/build-package
+  out=$build
+  "$root/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF
+fi
+
+rm -rf "$out/_CPack_Packages"
+mkdir -p "$out"
+rm -f "$out"/korvel_*.deb
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+  cat "$out/cpack.log"
+  exit 1
+}
+debs=("$out"/korvel_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { echo "no package was written in $out"; exit 1; }
+
+fail=0
+files=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu \
+            ./usr/share/man/man1/korvel.1; do
+  if ! grep -q " $path\$" <<<"$files"; then
+    echo "missing from the package: $path"
+    fail=1
+  fi
+done
+for program in korvel_plain korvel_incl korvel_incl_gnu; do
+  if ! grep -q " ./usr/share/man/man1/$program.1 -> korvel.1\$" <<<"$files"; then
+    echo "missing from the package: the manual page link $program.1"
+    fail=1
+  fi
+done
+[ "$(dpkg-deb -f "$deb" Package)" = korvel ] || { echo "the package is not named korvel"; fail=1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libc6 libstdc++6; do
+  grep -q "$lib" <<<"$depends" || { echo "the package does not depend on $lib: $depends"; fail=1; }
+done
+
+if [ $fail -ne 0 ]; then
+  echo "package contents:"
+  echo "$files"
+  exit 1
+fi
+echo "package checked: programs, manual page and dependencies are in place"
+echo "$deb"
