@@ -1,5 +1,4 @@
-/* A growth model with a policy rule: every command statement of the
-   language, after the declarations, periods and the model block. */
+/* A growth model with a policy rule: every statement of the language. */
 _longnames;
 var c k y i;
 varexo e;
@@ -20,10 +19,38 @@ i = k - (1-delta)*k(-1);
 1/c = beta*(1/c(+1))*(1 + alpha*y(+1)/k - delta);
 end;
 
+initval;
+c = 1.2;
+k = 10;
+y = 1.5;
+i = 0.3;
+e = 0;
+z = 0;
+end;
+endval;
+k = 12;
+c = 1.3;
+end;
+shocks;
+var e;
+periods 1 2:4;
+values (0.1) (0.05*2);
+end;
+mshocks;
+var e;
+periods 5;
+values 1.1;
+end;
+
 steady;
 check;
 resol(dr_algo = 0, order = 1);
 simul;
+shocks;
+var e;
+stderr 0.01;
+end;
+Sigma_e = [(0.01^2)];
 stoch_simul(simul_algo = 1, replic = 10, drop = 50, irf = 20, ar = 5, nocorr) y c;
 simul;
 irf(varexo = e, shock_size = 0.01);

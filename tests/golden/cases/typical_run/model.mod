@@ -10,3 +10,4 @@ initval;
 y = 1;
 k = 1;
 end;
+steady;
