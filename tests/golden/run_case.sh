@@ -2,7 +2,8 @@
 # Runs one golden case and compares what the translator wrote, byte for byte.
 #
 # A case folder holds the model files (any *.mod, *.mdl and other inputs,
-# copied into a fresh work folder) and:
+# copied into a fresh work folder; a symbolic link stays a link, so a .gau
+# linked to /dev/full makes every write fail) and:
 #   args             the command-line arguments, one per line (default: model);
 #                    an empty file means no argument at all
 #   program          which program to run (default: korvel_plain)
