@@ -1,5 +1,6 @@
 // Entry point: checks the argument, opens the files, runs the translation.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "driver/model_name.h"
@@ -44,8 +45,15 @@ int main(int argc, char** argv)
     std::setvbuf(yyout, out_buffer, _IOFBF, sizeof out_buffer);
     f_out = yyout;
 
-    korvel_init(fname);
-    yyparse();
+    report_out_of_memory();
+    try {
+        korvel_init(fname);
+        yyparse();
+    } catch (const std::bad_alloc&) {
+        // An allocator that throws without asking the handler.
+        std::printf("KORVEL: out of memory\n");
+        end_run(1);
+    }
     str_output("end;\n");
     end_run(error_noted() ? 1 : 0);
 }

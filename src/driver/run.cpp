@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "driver/output.h"
 
@@ -33,4 +34,15 @@ void end_run(int status)
         }
     }
     std::exit(status);
+}
+
+[[noreturn]] static void out_of_memory()
+{
+    std::printf("KORVEL: out of memory\n");
+    end_run(1);
+}
+
+void report_out_of_memory()
+{
+    std::set_new_handler(out_of_memory);
 }

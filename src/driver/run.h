@@ -14,3 +14,7 @@ bool error_noted();
 // first: if anything could not be written, that is reported and the run
 // fails even when `status` was 0.
 [[noreturn]] void end_run(int status);
+
+// Ends the run with a message when memory runs out, instead of aborting:
+// a huge name range or loop can ask for more than the machine has.
+void report_out_of_memory();

@@ -1,0 +1,41 @@
+// Running out of memory ends the run with a message and status 1.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include "driver/run.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_checker = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_checker = true;
+#else
+constexpr bool address_checker = false;
+#endif
+#else
+constexpr bool address_checker = false;
+#endif
+
+[[noreturn]] void declare_a_billion_names()
+{
+    rlimit limit{256u << 20, 256u << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    report_out_of_memory();
+    add_var_range("huge1", "huge999999999", KIND_ENDO);
+    std::exit(0);
+}
+
+TEST(Memory, AHugeNameRangeEndsTheRunInsteadOfAborting)
+{
+    // The address checker reserves far more address space than the limit.
+    if (address_checker)
+        GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(declare_a_billion_names(), testing::ExitedWithCode(1), "");
+}
+
+} // namespace
