@@ -19,6 +19,9 @@ phi_pi = 1.5;
 phi_y = 0.5;
 rho_r = 0.8;
 
+// the number of periods simulated
+periods 200;
+
 model;
 // the IS curve: spending falls when the expected real interest rate rises
 y = y(+1) - (r - infl(+1))/sigma + e_demand;

@@ -20,6 +20,9 @@ sigma = 0.5;
 phi_pi = 1.5;
 phi_y = 0.5;
 
+// the number of periods simulated
+periods 200;
+
 model;
 infl = infl(-1) + kappa*y(-1) + e_supply;
 y = rho*y(-1) - sigma*(r(-1) - infl(-1)) + e_demand;

@@ -21,6 +21,9 @@ rho = 0.9;
 spill = 0.05;
 kstar = ((1/beta - 1 + delta)/alpha)^(1/(alpha - 1));
 
+// the number of periods simulated
+periods 200;
+
 model;
 do i = 1 to 3;
   y$i = z$i*k$i(-1)^alpha;

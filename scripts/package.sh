@@ -9,8 +9,8 @@
 #       suite does this with its own build folder).
 #
 # The check: the package is named korvel, names its run-time libraries, and
-# installs the three programs and the manual page. The last line printed is
-# the path of the package.
+# installs the three programs, the manual page, the user's guide and the
+# example models. The last line printed is the path of the package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -38,7 +38,14 @@ deb=${debs[0]}
 fail=0
 files=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu \
-            ./usr/share/man/man1/korvel.1; do
+            ./usr/share/man/man1/korvel.1 ./usr/share/doc/korvel/README.md; do
+  if ! grep -q " $path\$" <<<"$files"; then
+    echo "missing from the package: $path"
+    fail=1
+  fi
+done
+for example in "$root"/examples/*.mod; do
+  path=./usr/share/doc/korvel/examples/$(basename "$example")
   if ! grep -q " $path\$" <<<"$files"; then
     echo "missing from the package: $path"
     fail=1
@@ -61,5 +68,5 @@ if [ $fail -ne 0 ]; then
   echo "$files"
   exit 1
 fi
-echo "package checked: programs, manual page and dependencies are in place"
+echo "package checked: programs, manual page, guide, examples and dependencies are in place"
 echo "$deb"

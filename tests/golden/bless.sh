@@ -10,8 +10,13 @@ for case_dir in "$@"; do
   work=$(mktemp -d)
   for f in "$case_dir"/* "$case_dir"/.[!.]*; do
     [ -e "$f" ] || continue
-    case $(basename "$f") in expected.*|args|program) ;; *) cp -R "$f" "$work/" ;; esac
+    case $(basename "$f") in expected.*|args|program|inputs) ;; *) cp -R "$f" "$work/" ;; esac
   done
+  if [ -f "$case_dir/inputs" ]; then
+    while IFS= read -r input; do
+      [ -n "$input" ] && cp "$case_dir/$input" "$work/"
+    done < "$case_dir/inputs"
+  fi
   program=korvel_plain
   [ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
   args=(model)

@@ -4,6 +4,9 @@
 # A case folder holds the model files (any *.mod, *.mdl and other inputs,
 # copied into a fresh work folder; a symbolic link stays a link, so a .gau
 # linked to /dev/full makes every write fail) and:
+#   inputs           further input files kept elsewhere (the example models),
+#                    one path a line, relative to the case folder; they are
+#                    copied into the work folder too
 #   args             the command-line arguments, one per line (default: model);
 #                    an empty file means no argument at all
 #   program          which program to run (default: korvel_plain)
@@ -22,10 +25,16 @@ for f in "$case_dir"/* "$case_dir"/.[!.]*; do
   [ -e "$f" ] || continue
   base=$(basename "$f")
   case $base in
-    expected.*|args|program) ;;
+    expected.*|args|program|inputs) ;;
     *) cp -R "$f" "$work/" ;;
   esac
 done
+if [ -f "$case_dir/inputs" ]; then
+  while IFS= read -r input; do
+    [ -n "$input" ] || continue
+    cp "$case_dir/$input" "$work/" || exit 1
+  done < "$case_dir/inputs"
+fi
 
 program=korvel_plain
 [ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
