@@ -10,8 +10,8 @@ void print_model(queue* p)
     freeze_lead_lag();
 
     int running = 1;
-    int rows = y_max_lag + y_max_lead + 1;
-    for (int r = 0; r < rows; ++r) {
+    long long rows = static_cast<long long>(y_max_lag) + y_max_lead + 1;
+    for (long long r = 0; r < rows; ++r) {
         str_output(r == 0 ? "let _iy = " : "let temp =");
         for (int c = 0; c < iy_columns; ++c) {
             int& entry = iy[static_cast<std::size_t>(r) * iy_columns + c];

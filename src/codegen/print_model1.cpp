@@ -11,7 +11,7 @@
 #include "symbols/var_table.h"
 
 // "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
-static std::string shifted(const char* matrix, int d, int n)
+static std::string shifted(const char* matrix, long long d, int n)
 {
     std::string s = std::string(matrix) + "[_it";
     if (d != 0)
@@ -30,7 +30,8 @@ void var_output(const token* p_t, int flag_steady)
         } else {
             long long row = static_cast<long long>(y_max_lag) + ll;
             int number = 0;
-            if (row >= 0 && row <= y_max_lag + y_max_lead && p_t->nbr < iy_columns)
+            if (row >= 0 && row <= static_cast<long long>(y_max_lag) + y_max_lead &&
+                p_t->nbr < iy_columns)
                 number = iy[static_cast<std::size_t>(row) * iy_columns + p_t->nbr];
             str_output("y[" + std::to_string(number) + "]");
         }
@@ -39,13 +40,13 @@ void var_output(const token* p_t, int flag_steady)
         if (flag_steady)
             str_output("_exe[" + std::to_string(n) + "]");
         else
-            str_output(shifted("_ex", x_max_lag + ll - y_max_lag, n));
+            str_output(shifted("_ex", static_cast<long long>(x_max_lag) + ll - y_max_lag, n));
         break;
     case KIND_RECUR:
         if (flag_steady)
             str_output("_recurs[" + std::to_string(n) + "]");
         else
-            str_output(shifted("_recur", z_max_lag + ll - y_max_lag, n));
+            str_output(shifted("_recur", static_cast<long long>(z_max_lag) + ll - y_max_lag, n));
         break;
     case KIND_PARAM:
         str_output(p_t->name);

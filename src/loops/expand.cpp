@@ -5,6 +5,7 @@
 
 #include "driver/run.h"
 #include "loops/loop.h"
+#include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -19,11 +20,6 @@ static token* copy_token(const token* t)
     token* c = make_token(t->name, t->nbr);
     *c = *t;
     return c;
-}
-
-static int as_int(long long v)
-{
-    return static_cast<int>(v);
 }
 
 // The parts of the indexed-name group whose base is token `b` of `source`
@@ -63,7 +59,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
     int lead = base->lead_lag;
     const char* lead_index = base->lead_index;
     if (is_index(lead_index, index_name)) {
-        lead = as_int(base->lead_sign * index);
+        lead = saturated_int(base->lead_sign * index);
         lead_index = nullptr;
     }
     open = open || lead_index != nullptr;
@@ -80,7 +76,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
             token* p2 = copy_token(part);
             if (is_index(part->name, index_name)) {
                 p2->name = nullptr;
-                p2->lead_lag = as_int(index);
+                p2->lead_lag = saturated_int(index);
             }
             add_to_queue(q2, p2);
         }
@@ -124,7 +120,7 @@ void copy_update_indexed_var(const queue* source, queue* q2, const char* index_n
             token* v = copy_token(t);
             v->lead_index = nullptr;
             add_to_queue(q2, v);
-            set_ll1(v, as_int(t->lead_sign * index));
+            set_ll1(v, saturated_int(t->lead_sign * index));
         } else {
             add_to_queue(q2, copy_token(t));
         }

@@ -7,7 +7,11 @@
 
 int int_value(const char* s)
 {
-    long long v = std::strtoll(s, nullptr, 10);
+    return saturated_int(std::strtoll(s, nullptr, 10));
+}
+
+int saturated_int(long long v)
+{
     if (v > INT_MAX)
         return INT_MAX;
     if (v < INT_MIN)

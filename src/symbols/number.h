@@ -4,6 +4,8 @@
 // The value of an integer literal (optional '-', digits); values beyond
 // the range of int are clamped to it.
 int int_value(const char* s);
+// `v` clamped to the range of int.
+int saturated_int(long long v);
 // The value of a decimal literal; an exponent may be written with d or D
 // as well as with e or E (1.5d-3).
 double decimal_value(const char* s);

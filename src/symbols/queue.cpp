@@ -1,6 +1,7 @@
 // Token queues and lead/lag bookkeeping.
 #include "symbols/queue.h"
 
+#include <climits>
 #include <deque>
 
 #include "symbols/number.h"
@@ -118,7 +119,7 @@ token* create_var(var* p)
 void create_incidence(int columns)
 {
     iy_columns = columns;
-    iy.assign(static_cast<std::size_t>(y_max_lag + y_max_lead + 1) * columns, 0);
+    iy.assign((static_cast<std::size_t>(y_max_lag) + y_max_lead + 1) * columns, 0);
 }
 
 static void record_endogenous(const token* p_v, int i)
@@ -135,7 +136,7 @@ static void record_endogenous(const token* p_v, int i)
     }
     // Before the model block numbers the variables there is no column to mark.
     if (p_v->nbr >= 0 && p_v->nbr < iy_columns)
-        iy[static_cast<std::size_t>(y_max_lag + i) * width + p_v->nbr] = 1;
+        iy[static_cast<std::size_t>(static_cast<long long>(y_max_lag) + i) * width + p_v->nbr] = 1;
 }
 
 void freeze_lead_lag()
@@ -145,6 +146,9 @@ void freeze_lead_lag()
 
 void set_ll1(token* p_v, int i)
 {
+    // A lag is kept as a positive count, so the longest is -INT_MAX.
+    if (i < -INT_MAX)
+        i = -INT_MAX;
     p_v->lead_lag = i;
     if (frozen)
         return;
@@ -173,7 +177,9 @@ void set_ll(queue* p_q, const char* s, int c, int sign)
 {
     token* first = token_at(p_q, 0);
     if (c == INUMBER) {
-        int value = s[0] == '0' && s[1] == '\0' ? 0 : sign * int_value(s);
+        int value = s[0] == '0' && s[1] == '\0'
+                        ? 0
+                        : saturated_int(static_cast<long long>(sign) * int_value(s));
         // The base of an indexed name is no variable yet: its lead or lag is
         // recorded when the loop has built the variable's name.
         if (first->group_base)

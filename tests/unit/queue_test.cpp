@@ -1,8 +1,10 @@
 // Token queues and the growth of the lead/lag bookkeeping.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
+#include "parser.hpp"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -67,6 +69,22 @@ TEST_F(Incidence, LongerLeadAddsRowsAtTheEnd)
     EXPECT_EQ(row(1), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(row(2), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(row(3), (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
+{
+    // Before the model block numbers the variables the table has no
+    // columns, so only the bounds grow.
+    create_incidence(0);
+    token* y = endogenous(0);
+    set_ll1(y, INT_MIN);
+    EXPECT_EQ(y->lead_lag, -INT_MAX);
+    EXPECT_EQ(y_max_lag, INT_MAX);
+    set_ll(create_queue(y), "-99999999999", INUMBER, -1); // y(- -99999999999)
+    EXPECT_EQ(y->lead_lag, INT_MAX);
+    EXPECT_EQ(y_max_lead, INT_MAX);
+    EXPECT_TRUE(iy.empty());
+    y_max_lag = y_max_lead = 0;
 }
 
 TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)
