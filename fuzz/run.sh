@@ -10,7 +10,16 @@
 # cores are enough).
 # Each run keeps its findings in build-fuzz/runs/<date-time>/; at the end
 # the executions, crashes and hangs of all instances are printed, with the
-# inputs that caused them.
+# inputs that caused them, and fuzz/triage.sh replays every saved hang to
+# tell real hangs from large requests (see there).
+#
+# A name range such as x1-x666666661 asks for that many variables, and a
+# loop or sum over a huge range for that many copies: time and memory follow
+# the range, not the file size. The plain instances therefore run with a
+# memory limit (FUZZ_MEMORY_MB, default 512), under which such inputs end
+# with the out-of-memory message; the checked ones cannot take one (the
+# address checker reserves far more address space than it uses), and the
+# time limit of each execution bounds them instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -80,9 +89,9 @@ jobs=${FUZZ_JOBS:-8}
 [ "$jobs" -le "$cores" ] || jobs=$cores
 [ "$jobs" -ge 1 ] || jobs=1
 
+memory_mb=${FUZZ_MEMORY_MB:-512}
+
 # A sanitizer finding must abort so that afl-fuzz counts it as a crash.
-# The time limit of each execution (-t, in milliseconds) also bounds the
-# memory that one input can take.
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1
@@ -92,12 +101,12 @@ echo "fuzzing for $minutes minute(s) with $jobs instance(s); findings in ${run#"
 for ((i = 0; i < jobs; i++)); do
   if [ "$i" -eq 0 ]; then name=main role=-M; else name=secondary$i role=-S; fi
   # The main instance and every second one run the checked build.
-  kind=checked
-  [ $((i % 2)) -eq 0 ] || kind=plain
+  kind=checked memory=none
+  [ $((i % 2)) -eq 0 ] || kind=plain memory=$memory_mb
   target=$build/$kind/korvel_plain
   mkdir -p "$scratch/$name"
   afl-fuzz "$role" "$name" -i "$seeds" -o "$findings" -x "$root/fuzz/korvel.dict" \
-    -t 1000 -V $((minutes * 60)) -f "$scratch/$name/model.mod" \
+    -t 1000 -m "$memory" -V $((minutes * 60)) -f "$scratch/$name/model.mod" \
     -- "$target" "$scratch/$name/model" > "$run/$name.log" 2>&1 &
   echo "  $name: $kind build"
   pids+=($!)
@@ -137,3 +146,4 @@ done
 if [ $((crashes + hangs)) -gt 0 ]; then
   echo "replay one with: cp INPUT DIR/model.mod && timeout 10 ${build#"$root"/}/checked/korvel_plain DIR/model"
 fi
+"$root/fuzz/triage.sh" "$run"
