@@ -17,9 +17,12 @@
 # loop or sum over a huge range for that many copies: time and memory follow
 # the range, not the file size. The plain instances therefore run with a
 # memory limit (FUZZ_MEMORY_MB, default 512), under which such inputs end
-# with the out-of-memory message; the checked ones cannot take one (the
-# address checker reserves far more address space than it uses), and the
-# time limit of each execution bounds them instead.
+# with the out-of-memory message. The checked ones cannot take one (the
+# address checker reserves far more address space than it uses): their
+# allocator refuses any single request above the same size instead, and
+# the time limit of each execution bounds the rest. The address checker
+# reports a refused request as a fault, so such inputs are saved as
+# crashes; fuzz/triage.sh tells them apart.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -92,7 +95,7 @@ jobs=${FUZZ_JOBS:-8}
 memory_mb=${FUZZ_MEMORY_MB:-512}
 
 # A sanitizer finding must abort so that afl-fuzz counts it as a crash.
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=$memory_mb
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1
 export AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
@@ -146,4 +149,4 @@ done
 if [ $((crashes + hangs)) -gt 0 ]; then
   echo "replay one with: cp INPUT DIR/model.mod && timeout 10 ${build#"$root"/}/checked/korvel_plain DIR/model"
 fi
-"$root/fuzz/triage.sh" "$run"
+TRIAGE_MEMORY_MB=${TRIAGE_MEMORY_MB:-$memory_mb} "$root/fuzz/triage.sh" "$run"

@@ -20,8 +20,13 @@
 #                  much: a real hang
 #   CRASH          it ends on a signal
 # The largest integer of the input is shown as a hint to the size of the
-# request. Each crash is run again with the checked build, which names the
-# fault. The exit status is 1 when a real hang or a crash remains.
+# request.
+# Each saved crash is run again with the checked build, its allocator
+# limited as in the fuzzing run, which names the fault. When the fault is
+# a refused allocation, the plain build is run under the memory limit too:
+# if it ends with the out-of-memory message, the crash was only a large
+# request. Every other fault is a CRASH.
+# The exit status is 1 when a real hang or a crash remains.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 run=${1:?usage: fuzz/triage.sh RUN_DIR}
@@ -83,20 +88,44 @@ for f in "${hangs[@]}"; do
 done
 echo "hangs: $real_hangs real, $large large request(s), $oom out of memory, $finished finish, $signalled crash(es)"
 
-echo "crash replay: ${#crashes[@]} saved crash(es), checked build"
+echo "crash replay: ${#crashes[@]} saved crash(es), checked build, allocations up to ${memory_mb} MB"
+real_crashes=0 crash_oom=0 passing=0
 for f in "${crashes[@]}"; do
   rm -rf "$work/case"
   mkdir "$work/case"
   cp "$f" "$work/case/model.mod"
   (
     cd "$work/case"
-    export ASAN_OPTIONS=detect_leaks=0:symbolize=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export ASAN_OPTIONS=detect_leaks=0:symbolize=1:allocator_may_return_null=1:max_allocation_size_mb=$memory_mb
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     exec timeout "$seconds" "$checked" model
   ) > "$work/stdout" 2> "$work/stderr"
   status=$?
-  report=$(grep -m 1 -E 'ERROR: AddressSanitizer|runtime error|SUMMARY' "$work/stderr" || true)
-  [ -n "$report" ] || report="status $status, no report"
-  echo "  ${f#"$root"/}: $report"
+  report=$(grep -m 1 -E 'ERROR: AddressSanitizer|runtime error' "$work/stderr" | sed 's/^==[0-9]*==//')
+  if [ -z "$report" ] && [ "$status" -le 1 ]; then
+    verdict="passes (status $status)"
+    passing=$((passing + 1))
+  elif [[ $report == *"allocator is out of memory"* || $report == *"requested allocation size"* ]]; then
+    rm -f "$work/case/model.gau"
+    (
+      cd "$work/case"
+      ulimit -v $((memory_mb * 1024))
+      exec timeout "$seconds" "$plain" model
+    ) > "$work/stdout" 2> "$work/stderr"
+    if grep -q '^KORVEL: out of memory$' "$work/stdout"; then
+      verdict="out of memory"
+      crash_oom=$((crash_oom + 1))
+    else
+      verdict="CRASH: $report; the plain build does not end with the out-of-memory message"
+      real_crashes=$((real_crashes + 1))
+    fi
+  else
+    [ -n "$report" ] || report="status $status, no report"
+    verdict="CRASH: $report"
+    real_crashes=$((real_crashes + 1))
+  fi
+  echo "  $verdict  ${f#"$root"/}"
 done
+echo "crashes: $real_crashes real, $crash_oom out of memory, $passing pass now"
 
-[ $((real_hangs + signalled + ${#crashes[@]})) -eq 0 ]
+[ $((real_hangs + signalled + real_crashes)) -eq 0 ]
