@@ -3,7 +3,10 @@
 
 #include <sys/resource.h>
 
+#include <climits>
+
 #include "driver/run.h"
+#include "symbols/queue.h"
 #include "symbols/var_table.h"
 
 namespace {
@@ -20,12 +23,29 @@ constexpr bool address_checker = false;
 constexpr bool address_checker = false;
 #endif
 
-[[noreturn]] void declare_a_billion_names()
+void limit_memory()
 {
     rlimit limit{256u << 20, 256u << 20};
     setrlimit(RLIMIT_AS, &limit);
     report_out_of_memory();
+}
+
+[[noreturn]] void declare_a_billion_names()
+{
+    limit_memory();
     add_var_range("huge1", "huge999999999", KIND_ENDO);
+    std::exit(0);
+}
+
+// y(-99999999999) in the model block: the incidence table needs a row for
+// every lag up to the longest.
+[[noreturn]] void lag_an_endogenous_variable_by_the_most()
+{
+    limit_memory();
+    create_incidence(1);
+    token* y = make_token(nullptr, 0);
+    y->endo_exo = KIND_ENDO;
+    set_ll1(y, INT_MIN);
     std::exit(0);
 }
 
@@ -36,6 +56,14 @@ TEST(Memory, AHugeNameRangeEndsTheRunInsteadOfAborting)
         GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(declare_a_billion_names(), testing::ExitedWithCode(1), "");
+}
+
+TEST(Memory, TheLongestLagEndsTheRunInsteadOfAborting)
+{
+    if (address_checker)
+        GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(lag_an_endogenous_variable_by_the_most(), testing::ExitedWithCode(1), "");
 }
 
 } // namespace
