@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Translation benchmark: builds an optimised korvel, translates generated
+# model files of each kind at growing sizes and checks that translation
+# stays linear, fast and within its memory bound.
+#
+#   bench/run.sh [KIND...]
+#
+# KIND: flat loop sum vars initval shocks comments (default: all).
+# SIZES (environment): the sizes in MB (2^20 bytes), smallest first
+# (default "1 4 16 64"). The checks compare the first and the last size.
+#
+# Per kind and size it prints the best wall time of several runs, the
+# throughput, and the peak resident memory. Checks:
+#   scaling  time per MB at the last size <= 1.3 x time per MB at the first
+#   speed    flat files: at least 20 MB/s at every size
+#   memory   peak <= 32 x model block + 64 MB
+#   stream   initval, shocks, comments (everything after a small model
+#            block): peak at the last size within 4 MB of the first
+# For `loop` the model block is a few lines that expand to many equations:
+# its sizes, throughput and model block are counted in the generated
+# program's bytes instead of the model file's.
+# Ends with status 1 when a check fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-bench
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=(flat loop sum vars initval shocks comments)
+read -r -a sizes <<< "${SIZES:-1 4 16 64}"
+
+echo "building a Release build in $(basename "$build")/ ..."
+"$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
+program=$build/korvel_plain
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mb() { awk -v b="$1" 'BEGIN { printf "%.3f", b / 1048576 }'; }
+
+failed=0
+check() { # ok? message
+  if [ "$1" = 1 ]; then
+    echo "  ok    $2"
+  else
+    echo "  FAIL  $2"
+    failed=1
+  fi
+}
+
+results=$work/results
+: > "$results"
+printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
+for kind in "${kinds[@]}"; do
+  for size in "${sizes[@]}"; do
+    dir=$work/$kind-$size
+    mkdir -p "$dir"
+    read -r file_bytes model_bytes < <(python3 "$root/bench/generate.py" "$kind" "$size" "$dir/model.mod")
+    runs=3
+    [ "$size" -gt 4 ] || runs=5
+    if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$runs" "$dir" "$program" model); then
+      echo "$kind at $size MB: the translation failed" >&2
+      exit 1
+    fi
+    if [ "$status" != 0 ]; then
+      echo "$kind at $size MB: the translation ended with status $status" >&2
+      failed=1
+    fi
+    basis=$file_bytes
+    if [ "$kind" = loop ]; then
+      basis=$(stat -c %s "$dir/model.gau")
+      model_bytes=$basis
+    fi
+    size_mb=$(mb "$basis")
+    model_mb=$(mb "$model_bytes")
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="$best" -v p="$peak_kb" 'BEGIN {
+      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f\n", k, s, m, t, s / t, p / 1024, 32 * m + 64 }'
+    echo "$kind $size_mb $model_mb $best $peak_kb" >> "$results"
+    rm -rf "$dir"
+  done
+done
+
+echo
+echo "checks (${sizes[0]} MB against ${sizes[-1]} MB):"
+for kind in "${kinds[@]}"; do
+  first=$(awk -v k="$kind" '$1 == k { print; exit }' "$results")
+  last=$(awk -v k="$kind" '$1 == k { l = $0 } END { print l }' "$results")
+  read -r _ s1 _ t1 p1 <<< "$first"
+  read -r _ sn _ tn pn <<< "$last"
+  ratio=$(awk -v a="$t1" -v b="$s1" -v c="$tn" -v d="$sn" 'BEGIN { printf "%.2f", (c / d) / (a / b) }')
+  ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? 1 : 0 }')
+  check "$ok" "$kind: scaling, time per MB ${sizes[-1]} MB / ${sizes[0]} MB = $ratio (at most 1.3)"
+  over=$(awk -v k="$kind" '$1 == k && $5 / 1024 > 32 * $3 + 64 { n++ } END { print n + 0 }' "$results")
+  check "$([ "$over" = 0 ] && echo 1 || echo 0)" "$kind: memory, peak within 32 x model block + 64 MB at every size"
+  case $kind in
+    flat)
+      slowest=$(awk '$1 == "flat" { r = $2 / $4; if (m == "" || r < m) m = r } END { printf "%.1f", m }' "$results")
+      ok=$(awk -v r="$slowest" 'BEGIN { print (r >= 20) ? 1 : 0 }')
+      check "$ok" "flat: speed, slowest $slowest MB/s (at least 20)"
+      ;;
+    initval|shocks|comments)
+      growth=$(awk -v a="$p1" -v b="$pn" 'BEGIN { printf "%.1f", (b - a) / 1024 }')
+      ok=$(awk -v g="$growth" 'BEGIN { print (g <= 4) ? 1 : 0 }')
+      check "$ok" "$kind: streaming, peak grows by $growth MB (at most 4)"
+      ;;
+  esac
+done
+exit "$failed"
