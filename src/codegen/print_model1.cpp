@@ -1,6 +1,7 @@
 // The residual procedures _ff and _fff.
 #include "codegen/model_writer.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -10,13 +11,51 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
-// "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
-static std::string shifted(const char* matrix, int d, int n)
+// One variable reference is one piece of text: the name of a vector or
+// matrix and its index, as "y[3]" or "_ex[_it-1,2]". A model writes
+// millions of them, so they are composed without building strings; the
+// longest has a name of 7 characters and two numbers of 11.
+struct cell {
+    char text[48];
+    std::size_t size = 0;
+
+    void add(std::string_view s)
+    {
+        s.copy(text + size, s.size());
+        size += s.size();
+    }
+    void add(long long n)
+    {
+        size = static_cast<std::size_t>(std::to_chars(text + size, text + sizeof text, n).ptr - text);
+    }
+    void write() const { str_output(std::string_view(text, size)); }
+};
+
+// "matrix[n]".
+static void write_element(const char* matrix, int n)
 {
-    std::string s = std::string(matrix) + "[_it";
+    cell c;
+    c.add(matrix);
+    c.add("[");
+    c.add(n);
+    c.add("]");
+    c.write();
+}
+
+// "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
+static void write_shifted(const char* matrix, int d, int n)
+{
+    cell c;
+    c.add(matrix);
+    c.add("[_it");
+    if (d > 0)
+        c.add("+");
     if (d != 0)
-        s += (d > 0 ? "+" : "") + std::to_string(d);
-    return s + "," + std::to_string(n) + "]";
+        c.add(d);
+    c.add(",");
+    c.add(n);
+    c.add("]");
+    c.write();
 }
 
 void var_output(const token* p_t, int flag_steady)
@@ -26,26 +65,26 @@ void var_output(const token* p_t, int flag_steady)
     switch (p_t->endo_exo) {
     case KIND_ENDO:
         if (flag_steady) {
-            str_output("y[" + std::to_string(n) + "]");
+            write_element("y", n);
         } else {
             long long row = static_cast<long long>(y_max_lag) + ll;
             int number = 0;
             if (row >= 0 && row <= y_max_lag + y_max_lead && p_t->nbr < iy_columns)
                 number = iy[static_cast<std::size_t>(row) * iy_columns + p_t->nbr];
-            str_output("y[" + std::to_string(number) + "]");
+            write_element("y", number);
         }
         break;
     case KIND_EXO:
         if (flag_steady)
-            str_output("_exe[" + std::to_string(n) + "]");
+            write_element("_exe", n);
         else
-            str_output(shifted("_ex", x_max_lag + ll - y_max_lag, n));
+            write_shifted("_ex", x_max_lag + ll - y_max_lag, n);
         break;
     case KIND_RECUR:
         if (flag_steady)
-            str_output("_recurs[" + std::to_string(n) + "]");
+            write_element("_recurs", n);
         else
-            str_output(shifted("_recur", z_max_lag + ll - y_max_lag, n));
+            write_shifted("_recur", z_max_lag + ll - y_max_lag, n);
         break;
     case KIND_PARAM:
         str_output(p_t->name);
