@@ -32,5 +32,9 @@ void end_run(int status)
                 status = 1;
         }
     }
-    std::exit(status);
+    // The process ends without running destructors: the table and the
+    // model can hold millions of records, and releasing them one by one
+    // would only cost time. The message stream is flushed by hand.
+    std::fflush(stdout);
+    std::_Exit(status);
 }
