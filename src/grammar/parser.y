@@ -66,16 +66,18 @@ static void irf_statement();
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323
 
-%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp expr1
-%type <p_queue> var_exp var_id_exp indexed_var_exp sum_exp prod_exp
+%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp
+%type <p_queue> var_exp indexed_var_exp sum_exp prod_exp
+%type <p_tok> expr1 var_tok
 %type <p_loop> loop_init
 %type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
 %type <string> calib_weight
 
-/* The one ambiguity: after a variable, '(' could open its lead/lag or a
- * parenthesised element that follows it. Shifting reads it as the lead/lag,
- * so x (y) is an error and x*(y) is fine. */
-%expect 1
+/* The one ambiguity, met after a variable and after an indexed name: '('
+ * could open its lead/lag or a parenthesised element that follows it.
+ * Shifting reads it as the lead/lag, so x (y) is an error and x*(y) is
+ * fine. */
+%expect 2
 
 %start statement_list
 
@@ -326,42 +328,50 @@ prod_exp
 
 /* ---- Expressions ------------------------------------------------------- */
 
-/* A flat sequence of elements in the order written. */
+/* A flat sequence of elements in the order written. Single tokens are
+ * appended to the expression as they come; groups (parentheses, indexed
+ * names, sums and products) are built as queues and joined. */
 expression
     : expression elem_exp       { $$ = copy_queue($1, $2); }
+    | expression expr1          { $$ = add_to_queue($1, $2); }
     | elem_exp
+    | expr1                     { $$ = create_queue($1); }
     ;
 
 elem_exp
     : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(text("(")), $2), text(")")); }
     | var_exp
-    | expr1
-    ;
-
-expr1
-    : NAME                      { $$ = create_queue(text($1)); }
-    | ','                       { $$ = create_queue(text(",")); }
-    | OPERATORS                 { $$ = create_queue(text($1)); }
-    | ':'                       { $$ = create_queue(text(":")); }
-    | INUMBER                   { $$ = create_queue(text($1)); }
-    | DNUMBER                   { $$ = create_queue(text($1)); }
-    | INDEX                     { $$ = create_queue(make_token($1, NBR_INDEX)); }
     | sum_exp
     | prod_exp
     ;
 
-/* Every variable occurrence gets its lead or lag, 0 when none is written. */
-var_exp
-    : var_id_exp '(' INUMBER ')'            { set_ll($1, $3, INUMBER); }
-    | var_id_exp '(' OPERATORS INUMBER ')'  { set_ll($1, $4, INUMBER, lead_sign($3)); }
-    | var_id_exp '(' INDEX ')'              { set_ll($1, $3, INDEX); }
-    | var_id_exp '(' OPERATORS INDEX ')'    { set_ll($1, $4, INDEX, lead_sign($3)); }
-    | var_id_exp                            { set_ll($1, "0", INUMBER); }
+expr1
+    : NAME                      { $$ = text($1); }
+    | ','                       { $$ = text(","); }
+    | OPERATORS                 { $$ = text($1); }
+    | ':'                       { $$ = text(":"); }
+    | INUMBER                   { $$ = text($1); }
+    | DNUMBER                   { $$ = text($1); }
+    | INDEX                     { $$ = make_token($1, NBR_INDEX); }
+    | var_tok
     ;
 
-var_id_exp
-    : VAR_ID                    { $$ = create_queue($1); }
-    | indexed_var_exp
+/* Every variable occurrence gets its lead or lag, 0 when none is written:
+ * a variable's own token, or the base of an indexed name. */
+var_tok
+    : VAR_ID '(' INUMBER ')'                { $$ = set_ll($1, $3, INUMBER); }
+    | VAR_ID '(' OPERATORS INUMBER ')'      { $$ = set_ll($1, $4, INUMBER, lead_sign($3)); }
+    | VAR_ID '(' INDEX ')'                  { $$ = set_ll($1, $3, INDEX); }
+    | VAR_ID '(' OPERATORS INDEX ')'        { $$ = set_ll($1, $4, INDEX, lead_sign($3)); }
+    | VAR_ID                                { $$ = set_ll($1, "0", INUMBER); }
+    ;
+
+var_exp
+    : indexed_var_exp '(' INUMBER ')'           { set_ll(token_at($1, 0), $3, INUMBER); }
+    | indexed_var_exp '(' OPERATORS INUMBER ')' { set_ll(token_at($1, 0), $4, INUMBER, lead_sign($3)); }
+    | indexed_var_exp '(' INDEX ')'             { set_ll(token_at($1, 0), $3, INDEX); }
+    | indexed_var_exp '(' OPERATORS INDEX ')'   { set_ll(token_at($1, 0), $4, INDEX, lead_sign($3)); }
+    | indexed_var_exp                           { set_ll(token_at($1, 0), "0", INUMBER); }
     ;
 
 /* x$i$j: the base name, then one part per index. */

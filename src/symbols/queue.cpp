@@ -169,9 +169,8 @@ void set_ll1(token* p_v, int i)
     }
 }
 
-void set_ll(queue* p_q, const char* s, int c, int sign)
+token* set_ll(token* first, const char* s, int c, int sign)
 {
-    token* first = token_at(p_q, 0);
     if (c == INUMBER) {
         int value = s[0] == '0' && s[1] == '\0' ? 0 : sign * int_value(s);
         // The base of an indexed name is no variable yet: its lead or lag is
@@ -184,4 +183,5 @@ void set_ll(queue* p_q, const char* s, int c, int sign)
         first->lead_index = s;
         first->lead_sign = static_cast<signed char>(sign);
     }
+    return first;
 }

@@ -71,10 +71,11 @@ extern int iy_columns;
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
-// Applies what is written in parentheses after a variable: `c` is the
-// token kind of `s` (INUMBER or INDEX); `sign` is -1 when a separate minus
-// stands before it, as in x(- 1) or x(-i).
-void set_ll(queue* p_q, const char* s, int c, int sign = 1);
+// Applies what is written in parentheses after a variable to its token, or
+// to the base token of an indexed name: `c` is the token kind of `s`
+// (INUMBER or INDEX); `sign` is -1 when a separate minus stands before it,
+// as in x(- 1) or x(-i). Returns the token.
+token* set_ll(token* first, const char* s, int c, int sign = 1);
 // Stops the bookkeeping once the model block has been written: its bounds
 // are the ones every later writer uses.
 void freeze_lead_lag();
