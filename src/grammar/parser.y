@@ -34,6 +34,7 @@ void yyerror(const char* s);
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
+static void entry_written();
 static void stoch_simul_statement();
 static void irf_statement();
 
@@ -221,9 +222,10 @@ endval
         { pe_endval(); }
     ;
 
+/* Each entry is written, and what it made released, as soon as it is read. */
 initval_list
-    : initval_list initval_elem
-    | initval_elem
+    : initval_list initval_elem     { entry_written(); }
+    | initval_elem                  { entry_written(); }
     ;
 
 initval_elem
@@ -239,8 +241,8 @@ mshocks
     ;
 
 shock_list
-    : shock_list shock_elem
-    | shock_elem
+    : shock_list shock_elem         { entry_written(); }
+    | shock_elem                    { entry_written(); }
     ;
 
 /* A deterministic shock, or a standard error, variance or covariance of
@@ -564,8 +566,8 @@ optim_weights
     ;
 
 optim_weights_list
-    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); }
-    | VAR_ID expression ';'                     { p_optim_weights($1, $2); }
+    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); entry_written(); }
+    | VAR_ID expression ';'                     { p_optim_weights($1, $2); entry_written(); }
     ;
 
 /* Each name is written the moment it is read. */
@@ -592,8 +594,8 @@ calib_var
     ;
 
 calib_var_list
-    : calib_var_list calib_entry
-    | calib_entry
+    : calib_var_list calib_entry    { entry_written(); }
+    | calib_entry                   { entry_written(); }
     ;
 
 calib_entry
@@ -623,6 +625,15 @@ static int lead_sign(const char* op)
     if (op[0] != '+' || op[1] != '\0')
         yyerror("syntax error");
     return 1;
+}
+
+/* The records of a block entry are released once it is written, unless
+ * the parser has already read the token after it: that token's value may
+ * be one of them. */
+static void entry_written()
+{
+    if (yychar == YYEMPTY)
+        entry_done();
 }
 
 /* The settings that these statements read, in the order their writers take them. */
