@@ -92,12 +92,21 @@ def number(rng):
     return rng.choice(["%.2f" % rng.uniform(0, 2), "%.4f" % rng.random(), str(rng.randint(1, 9))])
 
 
-def flat_equation(rng, lhs, names, exo, params):
-    """lhs = a*x(-1) + ... with a few terms, each a variable with a lead or lag."""
+def near(rng, i, n):
+    """A variable for equation i: mostly one of its neighbours, as in a model
+    of many sectors or regions whose equations link related variables,
+    sometimes any variable of the model."""
+    if rng.random() < 0.9:
+        return min(n - 1, max(0, i + rng.randint(-200, 200)))
+    return rng.randrange(n)
+
+
+def flat_equation(rng, i, names, exo, params):
+    """x_i = a*x(-1) + ... with a few terms, each a variable with a lead or lag."""
     n = len(names)
     terms = []
     for _ in range(rng.randint(3, 6)):
-        v = names[rng.randrange(n)] + lead_lag(rng)
+        v = names[near(rng, i, n)] + lead_lag(rng)
         form = rng.randrange(5)
         if form == 0:
             terms.append(rng.choice(params) + "*" + v)
@@ -106,13 +115,13 @@ def flat_equation(rng, lhs, names, exo, params):
         elif form == 2:
             terms.append("(" + rng.choice(params) + " - " + number(rng) + ")*" + v)
         elif form == 3:
-            terms.append(v + "/" + names[rng.randrange(n)] + lead_lag(rng))
+            terms.append(v + "/" + names[near(rng, i, n)] + lead_lag(rng))
         else:
             terms.append("exp(" + rng.choice(exo) + ")*" + v)
     body = terms[0]
     for t in terms[1:]:
         body += rng.choice([" + ", " - ", " + ", "*"]) + t
-    return lhs + lead_lag(rng) + " = " + body + ";\n"
+    return names[i] + lead_lag(rng) + " = " + body + ";\n"
 
 
 def small_model(out, rng, endo=40, exo=10):
@@ -127,8 +136,8 @@ def small_model(out, rng, endo=40, exo=10):
         out.write("%s = %s;\n" % (p, number(rng)))
     out.write("periods 100;\n\n")
     out.begin_model()
-    for v in names:
-        out.write(flat_equation(rng, v, names, shocks, params))
+    for i in range(endo):
+        out.write(flat_equation(rng, i, names, shocks, params))
     out.end_model()
     out.write("\n")
     return names, shocks, params
@@ -140,8 +149,8 @@ def gen_flat(out, target, rng):
     # Size of one equation and its name in the declaration, from a sample.
     probe = random.Random(SEED)
     sample = ["x" + str(100000 + i) for i in range(2000)]
-    per_var = sum(len(flat_equation(probe, v, sample, exo, params)) + len(v) + 1
-                  for v in sample) / len(sample)
+    per_var = sum(len(flat_equation(probe, i, sample, exo, params)) + len(sample[i]) + 1
+                  for i in range(len(sample))) / len(sample)
     n = max(10, int(target / per_var))
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(n)]
     write_names(out, "var", names)
@@ -151,8 +160,8 @@ def gen_flat(out, target, rng):
         out.write("%s = %s;\n" % (p, number(rng)))
     out.write("\n")
     out.begin_model()
-    for v in names:
-        out.write(flat_equation(rng, v, names, exo, params))
+    for i in range(n):
+        out.write(flat_equation(rng, i, names, exo, params))
     out.end_model()
     out.write("\nsteady;\n")
 
