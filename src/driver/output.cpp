@@ -2,9 +2,36 @@
 #include "driver/output.h"
 
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 std::FILE* f_out = nullptr;
 std::size_t column = 0;
+
+// Generated text comes in millions of pieces of a few characters; they are
+// gathered here and handed to the stream in large blocks.
+static std::vector<char> pending(1 << 16);
+static std::size_t used = 0;
+
+void flush_output()
+{
+    if (used > 0 && f_out != nullptr)
+        std::fwrite(pending.data(), 1, used, f_out);
+    used = 0;
+}
+
+void out_text(const char* s, std::size_t n)
+{
+    if (n > pending.size() - used) {
+        flush_output();
+        if (n > pending.size()) {
+            std::fwrite(s, 1, n, f_out);
+            return;
+        }
+    }
+    std::memcpy(pending.data() + used, s, n);
+    used += n;
+}
 
 void str_output(std::string_view str)
 {
@@ -14,18 +41,27 @@ void str_output(std::string_view str)
         if (first_line == std::string_view::npos)
             first_line = str.size();
         if (column + first_line > 80) {
-            putc_unlocked('\n', f_out);
+            out_text("\n", 1);
             column = 0;
         }
     }
-    // Pieces are short and many: each goes into the stream's buffer a
-    // character at a time, without the locking and the calls of fwrite.
+    if (str.size() > pending.size() - used) {
+        flush_output();
+        if (str.size() > pending.size()) {
+            pending.resize(str.size());
+        }
+    }
+
+    // Copied and searched for its last newline in one pass.
+    char* out = pending.data() + used;
     std::size_t last_newline = std::string_view::npos;
     for (std::size_t i = 0; i < str.size(); ++i) {
-        putc_unlocked(str[i], f_out);
+        out[i] = str[i];
         if (str[i] == '\n')
             last_newline = i;
     }
+    used += str.size();
+
     // After a newline the column counts from 1: the newline itself is one.
     if (last_newline != std::string_view::npos)
         column = str.size() - last_newline;

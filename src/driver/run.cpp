@@ -23,6 +23,7 @@ bool error_noted()
 void end_run(int status)
 {
     if (f_out != nullptr) {
+        flush_output();
         bool failed = std::fflush(f_out) != 0 || std::ferror(f_out) != 0;
         failed = std::fclose(f_out) != 0 || failed;
         f_out = nullptr;

@@ -107,9 +107,8 @@ static void close_block(const char* block, const char* spread)
     }
     std::vector<char>().swap(initval_check);
 
-    std::fputs("if exo_nbr > 0;\n", f_out);
-    std::fputs(spread, f_out);
-    std::fputs("endif;\n", f_out);
+    std::string lines = std::string("if exo_nbr > 0;\n") + spread + "endif;\n";
+    out_text(lines.data(), lines.size());
 }
 
 void pe_initval()

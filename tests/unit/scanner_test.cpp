@@ -71,6 +71,7 @@ Scan scan(const std::string& text)
         }
     }
     result.lines = yylineno;
+    flush_output();
     std::fclose(f_out);
     yyout = f_out = nullptr;
     std::fclose(in);
