@@ -191,8 +191,8 @@ equation_list
 equation
     : expression EQUAL expression ';'
         {
-            add_to_queue($1, text(" -("));
-            $$ = end_equation(add_to_queue(copy_queue($1, $3), text(")")));
+            add_to_queue($1, fixed_token(" -("));
+            $$ = end_equation(add_to_queue(copy_queue($1, $3), fixed_token(")")));
         }
     | expression ';'            { $$ = end_equation($1); }
     ;
@@ -204,7 +204,7 @@ other_inst
 
 p_expr
     : p_expr ';'
-    | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, text(";")), $3); }
+    | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, fixed_token(";")), $3); }
     | expression
     ;
 
@@ -341,7 +341,7 @@ expression
     ;
 
 elem_exp
-    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(text("(")), $2), text(")")); }
+    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(fixed_token("(")), $2), fixed_token(")")); }
     | var_exp
     | sum_exp
     | prod_exp
@@ -349,9 +349,9 @@ elem_exp
 
 expr1
     : NAME                      { $$ = text($1); }
-    | ','                       { $$ = text(","); }
-    | OPERATORS                 { $$ = text($1); }
-    | ':'                       { $$ = text(":"); }
+    | ','                       { $$ = fixed_token(","); }
+    | OPERATORS                 { $$ = fixed_token($1); }
+    | ':'                       { $$ = fixed_token(":"); }
     | INUMBER                   { $$ = text($1); }
     | DNUMBER                   { $$ = text($1); }
     | INDEX                     { $$ = make_token($1, NBR_INDEX); }

@@ -2,8 +2,11 @@
 #include "symbols/queue.h"
 
 #include <deque>
+#include <map>
+#include <string>
 
 #include "symbols/number.h"
+#include "symbols/pool.h"
 
 #include "symbols/var_table.h"
 // The token kinds INUMBER and INDEX of set_ll.
@@ -101,6 +104,27 @@ token* make_token(const char* s, int nbr)
     t.name = s;
     t.nbr = nbr;
     return &t;
+}
+
+token* fixed_token(const char* s)
+{
+    static token single[256];
+    static std::map<std::string, token, std::less<>> pieces;
+    if (s[0] != '\0' && s[1] == '\0') {
+        token& t = single[static_cast<unsigned char>(s[0])];
+        if (t.name == nullptr) {
+            t.name = char_text(s[0]);
+            t.nbr = NBR_TEXT;
+        }
+        return &t;
+    }
+    auto found = pieces.find(std::string_view(s));
+    if (found == pieces.end()) {
+        found = pieces.emplace(s, token()).first;
+        found->second.name = found->first.c_str();
+        found->second.nbr = NBR_TEXT;
+    }
+    return &found->second;
 }
 
 token* create_var(var* p)

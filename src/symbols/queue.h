@@ -55,6 +55,11 @@ void release_queues(std::size_t mark);
 
 // A text, index or indexed-name token (the constructor named token(s, nbr)).
 token* make_token(const char* s, int nbr);
+// The text token of a fixed text: a single character, or one of the few
+// pieces that the grammar and the loop expansion insert. Text tokens are
+// never changed once made, so each fixed text has one token, made once,
+// shared by all its occurrences and never released.
+token* fixed_token(const char* s);
 // A token for a variable or parameter of the table.
 token* create_var(var* p);
 
