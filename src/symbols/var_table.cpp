@@ -14,8 +14,26 @@ int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
 // case; among names equal ignoring case, the latest entry is the one found.
-static std::vector<var*> var_hash(1024, nullptr);
-static std::size_t hashed = 0;
+// Each slot keeps the full hash of its name, so that probing past other
+// names and growing the table never has to read the entries themselves.
+namespace {
+
+struct slot {
+    var* entry = nullptr;
+    std::size_t hash = 0;
+};
+
+std::vector<slot> var_hash(1024);
+std::size_t hashed = 0;
+
+// The names found last, by their hash. The equations of a sector or a
+// region use the same few variables and parameters again and again; this
+// small table answers those lookups without reading the large one, whose
+// slots are far apart in memory. A slot is cleared whenever a name of its
+// hash enters the table, so it never hides a newer entry.
+std::vector<slot> recent(4096);
+
+} // namespace
 
 static unsigned char fold(char c)
 {
@@ -39,29 +57,43 @@ static bool same_name(std::string_view a, std::string_view b)
     return a == b || var_comp(a, b) == 0;
 }
 
-// The slot that holds `name`, or the empty slot where it would go.
-static std::size_t hash_slot(std::string_view name)
+// The slot that holds `name`, whose hash is h, or the empty slot where it
+// would go.
+static std::size_t hash_slot(std::string_view name, std::size_t h)
 {
     std::size_t mask = var_hash.size() - 1;
-    std::size_t i = name_hash(name) & mask;
-    while (var_hash[i] != nullptr && !same_name(var_hash[i]->name, name))
+    std::size_t i = h & mask;
+    while (var_hash[i].entry != nullptr &&
+           (var_hash[i].hash != h || !same_name(var_hash[i].entry->name, name)))
         i = (i + 1) & mask;
     return i;
 }
 
 static void hash_insert(var* entry)
 {
-    if (2 * (hashed + 1) > var_hash.size()) {
-        std::vector<var*> old(var_hash.size() * 2, nullptr);
+    // At most three quarters full: probes stay short, and they only read
+    // the slots.
+    if (4 * (hashed + 1) > 3 * var_hash.size()) {
+        std::vector<slot> old(var_hash.size() * 2);
         old.swap(var_hash);
-        for (var* v : old)
-            if (v != nullptr)
-                var_hash[hash_slot(v->name)] = v;
+        std::size_t mask = var_hash.size() - 1;
+        for (const slot& s : old) {
+            if (s.entry == nullptr)
+                continue;
+            // Names in the old table are distinct ignoring case.
+            std::size_t i = s.hash & mask;
+            while (var_hash[i].entry != nullptr)
+                i = (i + 1) & mask;
+            var_hash[i] = s;
+        }
     }
-    var*& slot = var_hash[hash_slot(entry->name)];
-    if (slot == nullptr)
+    std::size_t h = name_hash(entry->name);
+    recent[h & (recent.size() - 1)] = slot();
+    slot& place = var_hash[hash_slot(entry->name, h)];
+    if (place.entry == nullptr)
         ++hashed;
-    slot = entry;
+    place.entry = entry;
+    place.hash = h;
 }
 
 int var_comp(std::string_view a, std::string_view b)
@@ -132,5 +164,12 @@ void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
 var* var_search(std::string_view key)
 {
     // A loop index shadows an older entry of the same name.
-    return var_hash[hash_slot(key)];
+    std::size_t h = name_hash(key);
+    slot& seen = recent[h & (recent.size() - 1)];
+    if (seen.entry != nullptr && seen.hash == h && same_name(seen.entry->name, key))
+        return seen.entry;
+    var* found = var_hash[hash_slot(key, h)].entry;
+    if (found != nullptr)
+        seen = {found, h};
+    return found;
 }
