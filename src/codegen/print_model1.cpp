@@ -21,8 +21,9 @@ struct cell {
 
     void add(std::string_view s)
     {
-        s.copy(text + size, s.size());
-        size += s.size();
+        for (char c : s)
+            if (size < sizeof text)
+                text[size++] = c;
     }
     void add(long long n)
     {

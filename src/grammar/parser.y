@@ -69,7 +69,7 @@ static void irf_statement();
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp
 %type <p_queue> var_exp indexed_var_exp sum_exp prod_exp
-%type <p_tok> expr1 var_tok
+%type <p_tok> expr1
 %type <p_loop> loop_init
 %type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
 %type <string> calib_weight
@@ -347,27 +347,24 @@ elem_exp
     | prod_exp
     ;
 
+/* Single tokens. Every variable occurrence gets its lead or lag, 0 when
+ * none is written. */
 expr1
-    : NAME                      { $$ = text($1); }
-    | ','                       { $$ = fixed_token(","); }
-    | OPERATORS                 { $$ = fixed_token($1); }
-    | ':'                       { $$ = fixed_token(":"); }
-    | INUMBER                   { $$ = text($1); }
-    | DNUMBER                   { $$ = text($1); }
-    | INDEX                     { $$ = make_token($1, NBR_INDEX); }
-    | var_tok
-    ;
-
-/* Every variable occurrence gets its lead or lag, 0 when none is written:
- * a variable's own token, or the base of an indexed name. */
-var_tok
-    : VAR_ID '(' INUMBER ')'                { $$ = set_ll($1, $3, INUMBER); }
+    : NAME                                  { $$ = text($1); }
+    | ','                                   { $$ = fixed_token(","); }
+    | OPERATORS                             { $$ = fixed_token($1); }
+    | ':'                                   { $$ = fixed_token(":"); }
+    | INUMBER                               { $$ = text($1); }
+    | DNUMBER                               { $$ = text($1); }
+    | INDEX                                 { $$ = make_token($1, NBR_INDEX); }
+    | VAR_ID '(' INUMBER ')'                { $$ = set_ll($1, $3, INUMBER); }
     | VAR_ID '(' OPERATORS INUMBER ')'      { $$ = set_ll($1, $4, INUMBER, lead_sign($3)); }
     | VAR_ID '(' INDEX ')'                  { $$ = set_ll($1, $3, INDEX); }
     | VAR_ID '(' OPERATORS INDEX ')'        { $$ = set_ll($1, $4, INDEX, lead_sign($3)); }
     | VAR_ID                                { $$ = set_ll($1, "0", INUMBER); }
     ;
 
+/* The lead or lag of an indexed name is kept on its base token. */
 var_exp
     : indexed_var_exp '(' INUMBER ')'           { set_ll(token_at($1, 0), $3, INUMBER); }
     | indexed_var_exp '(' OPERATORS INUMBER ')' { set_ll(token_at($1, 0), $4, INUMBER, lead_sign($3)); }

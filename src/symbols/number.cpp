@@ -1,13 +1,22 @@
 // Conversion of number literals; integers saturate at the range of int.
 #include "symbols/number.h"
 
+#include <charconv>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 int int_value(const char* s)
 {
-    long long v = std::strtoll(s, nullptr, 10);
+    // The literal is digits after an optional '-': longer ones than a
+    // long long holds saturate like those beyond int.
+    long long v = 0;
+    const char* end = s + std::strlen(s);
+    auto [rest, error] = std::from_chars(s, end, v);
+    (void)rest;
+    if (error == std::errc::result_out_of_range)
+        return s[0] == '-' ? INT_MIN : INT_MAX;
     if (v > INT_MAX)
         return INT_MAX;
     if (v < INT_MIN)
