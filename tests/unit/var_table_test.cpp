@@ -81,6 +81,23 @@ TEST(VarTable, LookupIgnoresCaseAndSeesEveryEntryAtOnce)
     EXPECT_EQ(var_search("gamma1"), nullptr);
 }
 
+TEST(VarTable, ANewEntryHidesAnOlderOneOfTheSameNameEvenAfterLookups)
+{
+    add_var("Shadowed", KIND_ENDO);
+    // Found several times before and after the table grows.
+    var* first = var_search("shadowed");
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 3000; ++i)
+        add_var("fill" + std::to_string(i), KIND_PARAM);
+    EXPECT_EQ(var_search("SHADOWED"), first);
+    add_var("shadowed", KIND_INDEX);
+    var* second = var_search("Shadowed");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->endo_exo, KIND_INDEX);
+    EXPECT_EQ(var_search("fill2999")->endo_exo, KIND_PARAM);
+}
+
 TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
 {
     add_var("stay_here", KIND_ENDO);
