@@ -227,7 +227,7 @@ def gen_vars(out, target, rng):
     def long_name(i):
         return "%s_%s_%s_%d" % (words[i % 12], words[(i // 12) % 12], words[(i // 144) % 12], i)
 
-    per_var = 2 * len(long_name(123456)) + len(" = 0.9*(-1) + ;\n") + 12 + 30
+    per_var = 2.3 * len(long_name(123456)) + 84
     n = max(10, int(target / per_var))
     names = [long_name(i) for i in range(n)]
     n_exo = max(1, n // 10)
@@ -241,9 +241,11 @@ def gen_vars(out, target, rng):
     write_names(out, "parameters", params)
     out.write("\n")
     out.begin_model()
+    # Each variable has the persistence of its group and a shock of its own
+    # group, mostly.
     for i, v in enumerate(names):
-        out.write("%s = %s*%s(-1) + %s;\n"
-                  % (v, params[rng.randrange(len(params))], v, shocks[rng.randrange(n_exo)]))
+        e = i // 10 if rng.random() < 0.9 else rng.randrange(n_exo)
+        out.write("%s = %s*%s(-1) + %s;\n" % (v, params[min(i // 20, len(params) - 1)], v, shocks[min(e, n_exo - 1)]))
     out.end_model()
     out.write("\nsteady;\n")
 
