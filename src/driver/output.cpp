@@ -11,29 +11,38 @@ std::size_t column = 0;
 // Generated text comes in millions of pieces of a few characters; they are
 // gathered here and handed to the stream in large blocks.
 static std::vector<char> pending(1 << 16);
-static std::size_t used = 0;
+char* out_next = pending.data();
+std::size_t out_room = pending.size();
 
 void flush_output()
 {
+    std::size_t used = pending.size() - out_room;
     if (used > 0 && f_out != nullptr)
         std::fwrite(pending.data(), 1, used, f_out);
-    used = 0;
+    out_next = pending.data();
+    out_room = pending.size();
+}
+
+// Room for n more characters, unless n is more than the buffer holds.
+static void make_room(std::size_t n)
+{
+    if (n > out_room)
+        flush_output();
 }
 
 void out_text(const char* s, std::size_t n)
 {
-    if (n > pending.size() - used) {
-        flush_output();
-        if (n > pending.size()) {
-            std::fwrite(s, 1, n, f_out);
-            return;
-        }
+    make_room(n);
+    if (n > out_room) {
+        std::fwrite(s, 1, n, f_out);
+        return;
     }
-    std::memcpy(pending.data() + used, s, n);
-    used += n;
+    std::memcpy(out_next, s, n);
+    out_next += n;
+    out_room -= n;
 }
 
-void str_output(std::string_view str)
+void str_output_general(std::string_view str)
 {
     // A break is possible only when the whole string would not fit.
     if (column > 0 && column + str.size() > 80) {
@@ -45,28 +54,16 @@ void str_output(std::string_view str)
             column = 0;
         }
     }
-    if (str.size() > pending.size() - used) {
-        flush_output();
-        if (str.size() > pending.size()) {
-            pending.resize(str.size());
-        }
+    make_room(str.size());
+    if (str.size() > out_room) {
+        // Longer than the whole buffer: written at once.
+        std::fwrite(str.data(), 1, str.size(), f_out);
+        std::size_t last_newline = str.rfind('\n');
+        column = last_newline == std::string_view::npos ? column + str.size()
+                                                        : str.size() - last_newline;
+        return;
     }
-
-    // Copied and searched for its last newline in one pass.
-    char* out = pending.data() + used;
-    std::size_t last_newline = std::string_view::npos;
-    for (std::size_t i = 0; i < str.size(); ++i) {
-        out[i] = str[i];
-        if (str[i] == '\n')
-            last_newline = i;
-    }
-    used += str.size();
-
-    // After a newline the column counts from 1: the newline itself is one.
-    if (last_newline != std::string_view::npos)
-        column = str.size() - last_newline;
-    else
-        column += str.size();
+    str_output_fits(str);
 }
 
 void i_output(long long i)

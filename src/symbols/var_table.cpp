@@ -100,6 +100,9 @@ int var_comp(std::string_view a, std::string_view b)
 {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Equal characters are equal folded: only a difference needs folding.
+        if (a[i] == b[i])
+            continue;
         unsigned char ca = fold(a[i]);
         unsigned char cb = fold(b[i]);
         if (ca != cb)
