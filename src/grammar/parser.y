@@ -74,11 +74,11 @@ static void irf_statement();
 %type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
 %type <string> calib_weight
 
-/* The one ambiguity, met after a variable and after an indexed name: '('
- * could open its lead/lag or a parenthesised element that follows it.
- * Shifting reads it as the lead/lag, so x (y) is an error and x*(y) is
- * fine. */
-%expect 2
+/* The one ambiguity, met after a variable (at the start of an expression
+ * and further on) and after an indexed name: '(' could open its lead/lag
+ * or a parenthesised element that follows it. Shifting reads it as the
+ * lead/lag, so x (y) is an error and x*(y) is fine. */
+%expect 3
 
 %start statement_list
 
@@ -331,13 +331,25 @@ prod_exp
 /* ---- Expressions ------------------------------------------------------- */
 
 /* A flat sequence of elements in the order written. Single tokens are
- * appended to the expression as they come; groups (parentheses, indexed
- * names, sums and products) are built as queues and joined. */
+ * appended to the expression as they come, each in one reduction;
+ * groups (parentheses, indexed names, sums and products) are built as
+ * queues and joined. */
 expression
-    : expression elem_exp       { $$ = copy_queue($1, $2); }
-    | expression expr1          { $$ = add_to_queue($1, $2); }
+    : expression elem_exp                           { $$ = copy_queue($1, $2); }
     | elem_exp
-    | expr1                     { $$ = create_queue($1); }
+    | expr1                                         { $$ = create_queue($1); }
+    | expression NAME                               { $$ = add_to_queue($1, text($2)); }
+    | expression ','                                { $$ = add_to_queue($1, fixed_token(",")); }
+    | expression OPERATORS                          { $$ = add_to_queue($1, fixed_token($2)); }
+    | expression ':'                                { $$ = add_to_queue($1, fixed_token(":")); }
+    | expression INUMBER                            { $$ = add_to_queue($1, text($2)); }
+    | expression DNUMBER                            { $$ = add_to_queue($1, text($2)); }
+    | expression INDEX                              { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
+    | expression VAR_ID '(' INUMBER ')'             { $$ = add_to_queue($1, set_ll($2, $4, INUMBER)); }
+    | expression VAR_ID '(' OPERATORS INUMBER ')'   { $$ = add_to_queue($1, set_ll($2, $5, INUMBER, lead_sign($4))); }
+    | expression VAR_ID '(' INDEX ')'               { $$ = add_to_queue($1, set_ll($2, $4, INDEX)); }
+    | expression VAR_ID '(' OPERATORS INDEX ')'     { $$ = add_to_queue($1, set_ll($2, $5, INDEX, lead_sign($4))); }
+    | expression VAR_ID                             { $$ = add_to_queue($1, set_ll($2, "0", INUMBER)); }
     ;
 
 elem_exp
@@ -347,8 +359,8 @@ elem_exp
     | prod_exp
     ;
 
-/* Single tokens. Every variable occurrence gets its lead or lag, 0 when
- * none is written. */
+/* The single token that begins an expression, as above. Every variable
+ * occurrence gets its lead or lag, 0 when none is written. */
 expr1
     : NAME                                  { $$ = text($1); }
     | ','                                   { $$ = fixed_token(","); }
