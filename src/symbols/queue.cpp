@@ -26,15 +26,18 @@ static bool frozen = false;
 
 queue* new_queue()
 {
-    if (free_queues.empty())
-        return &queue_pool.emplace_back();
-    queue* q = free_queues.back();
-    free_queues.pop_back();
-    q->flag = 0;
-    // Reused records keep their storage; give small ones room for a short
-    // expression so that joining rarely reallocates.
-    if (q->ptr.capacity() < 8)
-        q->ptr.reserve(8);
+    queue* q;
+    if (free_queues.empty()) {
+        q = &queue_pool.emplace_back();
+    } else {
+        q = free_queues.back();
+        free_queues.pop_back();
+        q->flag = 0;
+    }
+    // Room for a short expression from the start, so that it rarely grows
+    // in steps; reused records keep their storage.
+    if (q->ptr.capacity() < 16)
+        q->ptr.reserve(16);
     return q;
 }
 
