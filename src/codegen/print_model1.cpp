@@ -29,7 +29,7 @@ struct cell {
     {
         size = static_cast<std::size_t>(std::to_chars(text + size, text + sizeof text, n).ptr - text);
     }
-    void write() const { str_output(std::string_view(text, size)); }
+    void write() const { piece_output(std::string_view(text, size)); }
 };
 
 // "matrix[n]".
@@ -115,7 +115,7 @@ void print_model1(queue* p, int flag_steady)
         for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
             const token* t = token_at(equation, i);
             if (t->nbr == NBR_TEXT) {
-                str_output(t->name);
+                piece_output(t->name);
                 continue;
             }
             // Unresolved loop tokens are left out, and reported once, in _ff.

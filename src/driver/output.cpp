@@ -70,5 +70,5 @@ void i_output(long long i)
 {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-    str_output(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    piece_output(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }

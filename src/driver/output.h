@@ -54,5 +54,20 @@ inline void str_output(std::string_view str)
     else
         str_output_general(str);
 }
+// str_output for a piece known to hold no newline: a token of an
+// expression, a variable reference, a number.
+inline void piece_output(std::string_view str)
+{
+    if (column + str.size() <= 80 && str.size() <= out_room) {
+        for (std::size_t i = 0; i < str.size(); ++i)
+            out_next[i] = str[i];
+        out_next += str.size();
+        out_room -= str.size();
+        column += str.size();
+    } else {
+        str_output_general(str);
+    }
+}
+
 // Writes a signed integer in decimal through str_output.
 void i_output(long long i);
