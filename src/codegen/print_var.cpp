@@ -59,11 +59,9 @@ void print_var()
             v.original_nbr = endo_original++;
     }
 
-    // The name index is always in name order: that is the sorted table.
-    // One walk sorts the variables by kind.
+    // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;
-    for (const auto& entry : var_index) {
-        var* v = entry.second;
+    for (var* v : vars_by_name()) {
         if (v->endo_exo == KIND_ENDO)
             endo.push_back(v);
         else if (v->endo_exo == KIND_EXO)

@@ -1,7 +1,9 @@
 // Variable table: declaration-order storage with a name index kept in order.
 #include "symbols/var_table.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,7 +11,10 @@
 #include "driver/run.h"
 
 std::deque<var> var_list;
-std::multimap<std::string_view, var*, var_name_less> var_index;
+// Every entry, the first `by_name_sorted` of them in table order and the
+// rest in declaration order.
+static std::vector<var*> by_name;
+static std::size_t by_name_sorted = 0;
 int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
@@ -119,7 +124,7 @@ void add_var(std::string_view name, int endo_exo)
     entry.name = std::string(name);
     entry.endo_exo = endo_exo;
     entry.id = var_nbr++;
-    var_index.emplace(std::string_view(entry.name), &entry);
+    by_name.push_back(&entry);
     hash_insert(&entry);
 }
 
@@ -162,6 +167,71 @@ void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
     std::string_view stem = name1.substr(0, prefix);
     for (long long i = first; i <= last; ++i)
         add_var(std::string(stem) + std::to_string(i), endo_exo);
+}
+
+static bool name_before(const var* a, const var* b)
+{
+    return var_comp(a->name, b->name) < 0;
+}
+
+namespace {
+
+// What sorting compares: the first 16 characters of a name folded to lower
+// case, in two numbers whose order is the order of the characters (shorter
+// names are filled with zeros, which sort first). Most comparisons end
+// there, without reading the entries, which lie all over memory.
+struct name_key {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    var* entry = nullptr;
+};
+
+name_key key_of(var* v)
+{
+    name_key k;
+    k.entry = v;
+    std::size_t n = v->name.size() < 16 ? v->name.size() : 16;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t c = fold(v->name[i]);
+        if (i < 8)
+            k.high |= c << (56 - 8 * i);
+        else
+            k.low |= c << (56 - 8 * (i - 8));
+    }
+    return k;
+}
+
+// Equal names keep their declaration order.
+bool key_before(const name_key& a, const name_key& b)
+{
+    if (a.high != b.high)
+        return a.high < b.high;
+    if (a.low != b.low)
+        return a.low < b.low;
+    int c = var_comp(a.entry->name, b.entry->name);
+    if (c != 0)
+        return c < 0;
+    return a.entry->id < b.entry->id;
+}
+
+} // namespace
+
+const std::vector<var*>& vars_by_name()
+{
+    if (by_name_sorted < by_name.size()) {
+        std::vector<name_key> keys;
+        keys.reserve(by_name.size() - by_name_sorted);
+        for (std::size_t i = by_name_sorted; i < by_name.size(); ++i)
+            keys.push_back(key_of(by_name[i]));
+        std::sort(keys.begin(), keys.end(), key_before);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            by_name[by_name_sorted + i] = keys[i].entry;
+        // Merging keeps the older entries first among equal names.
+        auto middle = by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted);
+        std::inplace_merge(by_name.begin(), middle, by_name.end(), name_before);
+        by_name_sorted = by_name.size();
+    }
+    return by_name;
 }
 
 var* var_search(std::string_view key)

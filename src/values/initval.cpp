@@ -90,8 +90,8 @@ void p_init(const token* v, const queue* q)
 static void close_block(const char* block, const char* spread)
 {
     bool listed = false;
-    for (const auto& entry : var_index) {
-        const var& v = *entry.second;
+    for (const var* entry : vars_by_name()) {
+        const var& v = *entry;
         if (v.endo_exo != KIND_EXO && v.endo_exo != KIND_ENDO)
             continue;
         std::size_t id = static_cast<std::size_t>(v.id);

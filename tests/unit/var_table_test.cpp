@@ -98,6 +98,42 @@ TEST(VarTable, ANewEntryHidesAnOlderOneOfTheSameNameEvenAfterLookups)
     EXPECT_EQ(var_search("fill2999")->endo_exo, KIND_PARAM);
 }
 
+// The entries whose names begin with `prefix`, in table order.
+std::vector<std::string> table_order(const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const var* v : vars_by_name())
+        if (var_comp(std::string_view(v->name).substr(0, prefix.size()), prefix) == 0)
+            names.push_back(v->name);
+    return names;
+}
+
+TEST(VarTable, TableOrderFoldsCaseAndKeepsDeclarationOrderAmongEqualNames)
+{
+    // Names that agree in their first 16 characters and beyond, prefixes,
+    // digits and '_' against letters, letter case.
+    for (const char* name : {"qq_long_name_part_b", "QQ_long_name_part_a2", "qq_long_name_part_a",
+                             "qq_b", "QQ_A", "qq_a", "qq_a1", "qq_", "Qq_a_"})
+        add_var(name, KIND_ENDO);
+    std::vector<std::string> expected = {"qq_",
+                                         "QQ_A",
+                                         "qq_a",
+                                         "qq_a1",
+                                         "Qq_a_",
+                                         "qq_b",
+                                         "qq_long_name_part_a",
+                                         "QQ_long_name_part_a2",
+                                         "qq_long_name_part_b"};
+    EXPECT_EQ(table_order("qq_"), expected);
+
+    // Entries added later are merged in; among equal names the older first.
+    add_var("qq_A", KIND_INDEX);
+    add_var("qq_0", KIND_EXO);
+    expected.insert(expected.begin() + 3, "qq_A");
+    expected.insert(expected.begin() + 1, "qq_0");
+    EXPECT_EQ(table_order("qq_"), expected);
+}
+
 TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
 {
     add_var("stay_here", KIND_ENDO);
@@ -108,13 +144,13 @@ TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
     EXPECT_EQ(kept->name, "stay_here");
 
     const var* previous = nullptr;
-    for (const auto& entry : var_index) {
+    for (const var* v : vars_by_name()) {
         if (previous != nullptr) {
-            EXPECT_LE(var_comp(previous->name, entry.second->name), 0);
+            EXPECT_LE(var_comp(previous->name, v->name), 0);
         }
-        previous = entry.second;
+        previous = v;
     }
-    EXPECT_EQ(var_index.size(), var_list.size());
+    EXPECT_EQ(vars_by_name().size(), var_list.size());
     EXPECT_EQ(static_cast<std::size_t>(var_nbr), var_list.size());
 }
 
