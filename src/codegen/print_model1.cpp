@@ -27,13 +27,14 @@ struct cell {
     }
     void add(long long n)
     {
-        size = static_cast<std::size_t>(std::to_chars(text + size, text + sizeof text, n).ptr - text);
+        char* end = std::to_chars(text + size, text + sizeof text, n).ptr;
+        size = static_cast<std::size_t>(end - text);
     }
     void write() const { piece_output(std::string_view(text, size)); }
 };
 
 // "matrix[n]".
-static void write_element(const char* matrix, int n)
+static void write_element(std::string_view matrix, int n)
 {
     cell c;
     c.add(matrix);
@@ -44,7 +45,7 @@ static void write_element(const char* matrix, int n)
 }
 
 // "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
-static void write_shifted(const char* matrix, int d, int n)
+static void write_shifted(std::string_view matrix, int d, int n)
 {
     cell c;
     c.add(matrix);
@@ -118,8 +119,10 @@ void print_model1(queue* p, int flag_steady)
                 piece_output(t->name);
                 continue;
             }
-            // Unresolved loop tokens are left out, and reported once, in _ff.
-            std::size_t covered = unresolved_tokens(equation, i, flag_steady == 0);
+            // Unresolved loop tokens are left out, and reported once, in _ff;
+            // a variable with a number for its lead or lag is the usual case.
+            bool plain = t->nbr >= 0 && t->lead_index == nullptr;
+            std::size_t covered = plain ? 0 : unresolved_tokens(equation, i, flag_steady == 0);
             if (covered > 0) {
                 i += covered - 1;
                 continue;
