@@ -48,12 +48,6 @@ queue* create_queue(void* p1)
     return q;
 }
 
-queue* add_to_queue(queue* p, void* p1)
-{
-    p->ptr.push_back(p1);
-    return p;
-}
-
 queue* copy_queue(queue* p1, queue* p2)
 {
     p1->ptr.insert(p1->ptr.end(), p2->ptr.begin(), p2->ptr.end());
@@ -109,21 +103,23 @@ token* make_token(const char* s, int nbr)
     return &t;
 }
 
+// The tokens of fixed texts: one per character, and the longer pieces.
+static token single_char_tokens[256];
+static std::map<std::string, token, std::less<>> piece_tokens;
+
 token* fixed_token(const char* s)
 {
-    static token single[256];
-    static std::map<std::string, token, std::less<>> pieces;
     if (s[0] != '\0' && s[1] == '\0') {
-        token& t = single[static_cast<unsigned char>(s[0])];
+        token& t = single_char_tokens[static_cast<unsigned char>(s[0])];
         if (t.name == nullptr) {
             t.name = char_text(s[0]);
             t.nbr = NBR_TEXT;
         }
         return &t;
     }
-    auto found = pieces.find(std::string_view(s));
-    if (found == pieces.end()) {
-        found = pieces.emplace(s, token()).first;
+    auto found = piece_tokens.find(std::string_view(s));
+    if (found == piece_tokens.end()) {
+        found = piece_tokens.emplace(s, token()).first;
         found->second.name = found->first.c_str();
         found->second.nbr = NBR_TEXT;
     }

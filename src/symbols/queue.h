@@ -35,7 +35,11 @@ struct queue {
 
 queue* create_queue(void* p1);
 queue* new_queue(); // an empty queue
-queue* add_to_queue(queue* p, void* p1);
+inline queue* add_to_queue(queue* p, void* p1)
+{
+    p->ptr.push_back(p1);
+    return p;
+}
 // Moves every element of p2 to the end of p1 and releases p2.
 queue* copy_queue(queue* p1, queue* p2);
 void free_queue(queue* p);
