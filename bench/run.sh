@@ -9,8 +9,9 @@
 # SIZES (environment): the sizes in MB (2^20 bytes), smallest first
 # (default "1 4 16 64"). The checks compare the first and the last size.
 #
-# Per kind and size it prints the best wall time of several runs, the
-# throughput, and the peak resident memory. Checks:
+# Per kind and size it prints the best wall time of several runs (other
+# work on the machine only ever slows a run down), the throughput, and the
+# peak resident memory. Checks:
 #   scaling  time per MB at the last size <= 1.3 x time per MB at the first
 #   speed    flat files: at least 20 MB/s at every size
 #   memory   peak <= 32 x model block + 64 MB
@@ -31,6 +32,16 @@ echo "building a Release build in $(basename "$build")/ ..."
 "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
 program=$build/korvel_plain
+
+# The peak memory is read with /usr/bin/time (Debian package time).
+if [ ! -x /usr/bin/time ]; then
+  echo "installing: time"
+  sudo=
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq && $sudo apt-get install -y -qq time >/dev/null ||
+    echo "no /usr/bin/time: peaks include the measuring script's own memory" >&2
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,8 +66,11 @@ for kind in "${kinds[@]}"; do
     dir=$work/$kind-$size
     mkdir -p "$dir"
     read -r file_bytes model_bytes < <(python3 "$root/bench/generate.py" "$kind" "$size" "$dir/model.mod")
+    # More runs where a run is short: the best of them is the figure.
     runs=3
-    [ "$size" -gt 4 ] || runs=5
+    [ "$size" -gt 16 ] || runs=5
+    [ "$size" -gt 4 ] || runs=7
+    [ "$size" -gt 1 ] || runs=10
     if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$runs" "$dir" "$program" model); then
       echo "$kind at $size MB: the translation failed" >&2
       exit 1
