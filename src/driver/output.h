@@ -25,13 +25,15 @@ extern std::size_t out_room;
 inline void str_output_fits(std::string_view str)
 {
     // Copied and searched for its last newline in one pass.
+    // A local pointer: stores through it cannot change the globals.
+    char* out = out_next;
     std::size_t last_newline = std::string_view::npos;
     for (std::size_t i = 0; i < str.size(); ++i) {
-        out_next[i] = str[i];
+        out[i] = str[i];
         if (str[i] == '\n')
             last_newline = i;
     }
-    out_next += str.size();
+    out_next = out + str.size();
     out_room -= str.size();
     // After a newline the column counts from 1: the newline itself is one.
     if (last_newline != std::string_view::npos)
@@ -59,9 +61,10 @@ inline void str_output(std::string_view str)
 inline void piece_output(std::string_view str)
 {
     if (column + str.size() <= 80 && str.size() <= out_room) {
+        char* out = out_next;
         for (std::size_t i = 0; i < str.size(); ++i)
-            out_next[i] = str[i];
-        out_next += str.size();
+            out[i] = str[i];
+        out_next = out + str.size();
         out_room -= str.size();
         column += str.size();
     } else {

@@ -107,16 +107,8 @@ token* make_token(const char* s, int nbr)
 static token single_char_tokens[256];
 static std::map<std::string, token, std::less<>> piece_tokens;
 
-token* fixed_token(const char* s)
+static token* piece_token(const char* s)
 {
-    if (s[0] != '\0' && s[1] == '\0') {
-        token& t = single_char_tokens[static_cast<unsigned char>(s[0])];
-        if (t.name == nullptr) {
-            t.name = char_text(s[0]);
-            t.nbr = NBR_TEXT;
-        }
-        return &t;
-    }
     auto found = piece_tokens.find(std::string_view(s));
     if (found == piece_tokens.end()) {
         found = piece_tokens.emplace(s, token()).first;
@@ -124,6 +116,18 @@ token* fixed_token(const char* s)
         found->second.nbr = NBR_TEXT;
     }
     return &found->second;
+}
+
+token* fixed_token(const char* s)
+{
+    if (s[0] == '\0' || s[1] != '\0')
+        return piece_token(s);
+    token& t = single_char_tokens[static_cast<unsigned char>(s[0])];
+    if (t.name == nullptr) {
+        t.name = char_text(s[0]);
+        t.nbr = NBR_TEXT;
+    }
+    return &t;
 }
 
 token* create_var(var* p)
