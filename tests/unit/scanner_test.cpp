@@ -191,6 +191,8 @@ TEST_F(Scanner, EveryMatchedNewlineIsCounted)
         {"/* a\nb\n*/ x = 1;\nq\n", 5},
         {"x = 1 // c\n", 2},
         {"\r\n\r\n", 3},
+        {"model;\n# a = b;\n# c;\nx;\nend;", 5},
+        {"Sigma_e = [1;\n2 3]\n;\n", 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scan(c.text).lines, c.lines) << c.text;
