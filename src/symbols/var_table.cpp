@@ -48,9 +48,11 @@ static unsigned char fold(char c)
 
 static std::size_t name_hash(std::string_view name)
 {
+    // Setting bit 5 folds A-Z to a-z and leaves digits alone; that it may
+    // make other characters alike only costs a comparison.
     std::size_t h = 14695981039346656037ull;
     for (char c : name)
-        h = (h ^ fold(c)) * 1099511628211ull;
+        h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
     return h;
 }
 
