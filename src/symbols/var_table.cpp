@@ -14,6 +14,8 @@ std::deque<var> var_list;
 // Every entry, the first `by_name_sorted` of them in table order and the
 // rest in declaration order.
 static std::vector<var*> by_name;
+// Entries per kind code.
+static int kinds[KIND_PARAM + 1] = {};
 static std::size_t by_name_sorted = 0;
 int var_nbr = 0;
 
@@ -127,6 +129,8 @@ void add_var(std::string_view name, int endo_exo)
     entry.endo_exo = endo_exo;
     entry.id = var_nbr++;
     by_name.push_back(&entry);
+    if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
+        ++kinds[endo_exo];
     hash_insert(&entry);
 }
 
@@ -234,6 +238,11 @@ const std::vector<var*>& vars_by_name()
         by_name_sorted = by_name.size();
     }
     return by_name;
+}
+
+int kind_count(int endo_exo)
+{
+    return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
 }
 
 var* var_search(std::string_view key)

@@ -37,6 +37,8 @@ extern std::deque<var> var_list;
 // addition.
 const std::vector<var*>& vars_by_name();
 extern int var_nbr;
+// The number of entries of a kind.
+int kind_count(int endo_exo);
 
 void add_var(std::string_view name, int endo_exo);
 // Adds the members of a name range such as x1-x5; reports a malformed
