@@ -6,8 +6,11 @@
 #   bench/run.sh [KIND...]
 #
 # KIND: flat loop sum vars initval shocks comments (default: all).
-# SIZES (environment): the sizes in MB (2^20 bytes), smallest first
-# (default "1 4 16 64"). The checks compare the first and the last size.
+# SIZES (environment): the sizes in MB (2^20 bytes), whole numbers,
+# smallest first (default "1 4 16 64"). The checks compare the first and
+# the last size.
+# KORVEL (environment): a translator program to measure instead of the
+# Release build, to compare two versions.
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
@@ -28,10 +31,14 @@ kinds=("$@")
 [ ${#kinds[@]} -gt 0 ] || kinds=(flat loop sum vars initval shocks comments)
 read -r -a sizes <<< "${SIZES:-1 4 16 64}"
 
-echo "building a Release build in $(basename "$build")/ ..."
-"$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
-program=$build/korvel_plain
+if [ -n "${KORVEL:-}" ]; then
+  program=$(cd "$(dirname "$KORVEL")" && pwd)/$(basename "$KORVEL")
+else
+  echo "building a Release build in $(basename "$build")/ ..."
+  "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
+  program=$build/korvel_plain
+fi
 
 # The peak memory is read with /usr/bin/time (Debian package time).
 if [ ! -x /usr/bin/time ]; then
