@@ -133,6 +133,10 @@ TEST_F(Scanner, Tokens)
         {"model;\n  #x = y;\nend;",
          "MODEL ';' OPERATORS[#] VAR_ID[x] EQUAL VAR_ID[y] ';' END"},
         {"model; x = 1;\n/* c */#x\nend;", "MODEL ';' VAR_ID[x] EQUAL INUMBER[1] ';' OPERATORS[#] VAR_ID[x] END"},
+        {"model;\n# x;\n# y;\nend;",
+         "MODEL ';' POUND OPERATORS[ ] VAR_ID[x] ';' EOL POUND OPERATORS[ ] VAR_ID[y] ';' EOL END"},
+        {"model; x; // c\r\n#y\nx#\nend;",
+         "MODEL ';' VAR_ID[x] ';' POUND VAR_ID[y] EOL VAR_ID[x] OPERATORS[#] END"},
         // The matrix of Sigma_e.
         {"Sigma_e = [1, 2; 3 (a^2)];",
          "SIGMA_E '=' '[' INUMBER[1] OPERATORS[,] INUMBER[2] ';' INUMBER[3] '(' NAME[a] "
