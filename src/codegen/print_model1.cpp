@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codegen/token_checks.h"
@@ -116,7 +117,10 @@ void print_model1(queue* p, int flag_steady)
         for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
             const token* t = token_at(equation, i);
             if (t->nbr == NBR_TEXT) {
-                piece_output(t->name);
+                // Most texts are one operator character.
+                bool one = t->name[0] != '\0' && t->name[1] == '\0';
+                std::size_t size = one ? 1 : std::strlen(t->name);
+                piece_output(std::string_view(t->name, size));
                 continue;
             }
             // Unresolved loop tokens are left out, and reported once, in _ff;
