@@ -24,8 +24,8 @@ extern std::size_t out_room;
 // Appends `str`, which fits in the buffer and needs no line break before it.
 inline void str_output_fits(std::string_view str)
 {
-    // Copied and searched for its last newline in one pass.
-    // A local pointer: stores through it cannot change the globals.
+    // Copied and searched for its last newline in one pass, through a
+    // local pointer, whose stores cannot change the globals.
     char* out = out_next;
     std::size_t last_newline = std::string_view::npos;
     for (std::size_t i = 0; i < str.size(); ++i) {
@@ -56,6 +56,7 @@ inline void str_output(std::string_view str)
     else
         str_output_general(str);
 }
+
 // str_output for a piece known to hold no newline: a token of an
 // expression, a variable reference, a number.
 inline void piece_output(std::string_view str)

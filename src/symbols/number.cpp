@@ -12,10 +12,7 @@ int int_value(const char* s)
     // The literal is digits after an optional '-': longer ones than a
     // long long holds saturate like those beyond int.
     long long v = 0;
-    const char* end = s + std::strlen(s);
-    auto [rest, error] = std::from_chars(s, end, v);
-    (void)rest;
-    if (error == std::errc::result_out_of_range)
+    if (std::from_chars(s, s + std::strlen(s), v).ec == std::errc::result_out_of_range)
         return s[0] == '-' ? INT_MIN : INT_MAX;
     if (v > INT_MAX)
         return INT_MAX;

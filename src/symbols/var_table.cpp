@@ -1,4 +1,5 @@
-// Variable table: declaration-order storage with a name index kept in order.
+// Variable table: declaration-order storage, a hash of the names, and the
+// table order, sorted when a list in that order is asked for.
 #include "symbols/var_table.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ std::deque<var> var_list;
 // Every entry, the first `by_name_sorted` of them in table order and the
 // rest in declaration order.
 static std::vector<var*> by_name;
+static std::size_t by_name_sorted = 0;
 // Entries per kind code.
 static int kinds[KIND_PARAM + 1] = {};
-static std::size_t by_name_sorted = 0;
 int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
