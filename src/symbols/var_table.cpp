@@ -183,42 +183,65 @@ static bool name_before(const var* a, const var* b)
 
 namespace {
 
-// What sorting compares: the first 16 characters of a name folded to lower
-// case, in two numbers whose order is the order of the characters (shorter
-// names are filled with zeros, which sort first). Most comparisons end
-// there, without reading the entries, which lie all over memory.
+// What sorting compares: 16 characters of a name folded to lower case, from
+// a given place on, in two numbers whose order is the order of the
+// characters (a name that ends sooner is filled with zeros, which sort
+// first), and the entry's place in declaration order. Comparisons read
+// no entries, which lie all over memory; only names that agree in all 16
+// characters are looked at again, for the next 16.
 struct name_key {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
+    std::size_t order = 0;
     var* entry = nullptr;
 };
 
-name_key key_of(var* v)
+void fill_key(name_key& k, std::size_t from)
 {
-    name_key k;
-    k.entry = v;
-    std::size_t n = v->name.size() < 16 ? v->name.size() : 16;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t c = fold(v->name[i]);
+    k.high = 0;
+    k.low = 0;
+    const std::string& name = k.entry->name;
+    for (std::size_t i = 0; i < 16 && from + i < name.size(); ++i) {
+        std::uint64_t c = fold(name[from + i]);
         if (i < 8)
             k.high |= c << (56 - 8 * i);
         else
             k.low |= c << (56 - 8 * (i - 8));
     }
-    return k;
 }
 
-// Equal names keep their declaration order.
 bool key_before(const name_key& a, const name_key& b)
 {
     if (a.high != b.high)
         return a.high < b.high;
     if (a.low != b.low)
         return a.low < b.low;
-    int c = var_comp(a.entry->name, b.entry->name);
-    if (c != 0)
-        return c < 0;
-    return a.entry->id < b.entry->id;
+    return a.order < b.order;
+}
+
+// Sorts keys[first, last), whose names agree in their first `from`
+// characters, into table order; equal names keep their declaration order.
+void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last, std::size_t from)
+{
+    for (std::size_t i = first; i < last; ++i)
+        fill_key(keys[i], from);
+    auto begin = keys.begin();
+    std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last),
+              key_before);
+    // Runs that agree in these 16 characters as well: the same name, or
+    // names that go on and are told apart further on.
+    std::size_t run = first;
+    while (run < last) {
+        std::size_t next = run + 1;
+        while (next < last && keys[next].high == keys[run].high && keys[next].low == keys[run].low)
+            ++next;
+        bool longer = false;
+        for (std::size_t i = run; next - run > 1 && i < next && !longer; ++i)
+            longer = keys[i].entry->name.size() > from + 16;
+        if (longer)
+            sort_keys(keys, run, next, from + 16);
+        run = next;
+    }
 }
 
 } // namespace
@@ -226,11 +249,12 @@ bool key_before(const name_key& a, const name_key& b)
 const std::vector<var*>& vars_by_name()
 {
     if (by_name_sorted < by_name.size()) {
-        std::vector<name_key> keys;
-        keys.reserve(by_name.size() - by_name_sorted);
-        for (std::size_t i = by_name_sorted; i < by_name.size(); ++i)
-            keys.push_back(key_of(by_name[i]));
-        std::sort(keys.begin(), keys.end(), key_before);
+        std::vector<name_key> keys(by_name.size() - by_name_sorted);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            keys[i].order = i;
+            keys[i].entry = by_name[by_name_sorted + i];
+        }
+        sort_keys(keys, 0, keys.size(), 0);
         for (std::size_t i = 0; i < keys.size(); ++i)
             by_name[by_name_sorted + i] = keys[i].entry;
         // Merging keeps the older entries first among equal names.

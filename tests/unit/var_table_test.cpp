@@ -113,7 +113,11 @@ TEST(VarTable, TableOrderFoldsCaseAndKeepsDeclarationOrderAmongEqualNames)
     // Names that agree in their first 16 characters and beyond, prefixes,
     // digits and '_' against letters, letter case.
     for (const char* name : {"qq_long_name_part_b", "QQ_long_name_part_a2", "qq_long_name_part_a",
-                             "qq_b", "QQ_A", "qq_a", "qq_a1", "qq_", "Qq_a_"})
+                             "qq_b", "QQ_A", "qq_a", "qq_a1", "qq_", "Qq_a_",
+                             "qq_x_very_long_shared_prefix_of_names_1",
+                             "QQ_X_VERY_LONG_SHARED_PREFIX_OF_NAMES_0",
+                             "qq_x_very_long_shared_prefix_of_names",
+                             "qq_x_very_long_shared_prefix_of_NAMES_0"})
         add_var(name, KIND_ENDO);
     std::vector<std::string> expected = {"qq_",
                                          "QQ_A",
@@ -123,7 +127,11 @@ TEST(VarTable, TableOrderFoldsCaseAndKeepsDeclarationOrderAmongEqualNames)
                                          "qq_b",
                                          "qq_long_name_part_a",
                                          "QQ_long_name_part_a2",
-                                         "qq_long_name_part_b"};
+                                         "qq_long_name_part_b",
+                                         "qq_x_very_long_shared_prefix_of_names",
+                                         "QQ_X_VERY_LONG_SHARED_PREFIX_OF_NAMES_0",
+                                         "qq_x_very_long_shared_prefix_of_NAMES_0",
+                                         "qq_x_very_long_shared_prefix_of_names_1"};
     EXPECT_EQ(table_order("qq_"), expected);
 
     // Entries added later are merged in; among equal names the older first.
