@@ -11,10 +11,12 @@
 # the last size.
 # KORVEL (environment): a translator program to measure instead of the
 # Release build, to compare two versions.
+# ROUNDS (environment): passes over each kind's sizes (default 2).
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
-# peak resident memory. Checks:
+# peak resident memory. The files of a kind (up to 85 MB at the default
+# sizes) are made in a temporary folder and removed once measured. Checks:
 #   scaling  time per MB at the last size <= 1.3 x time per MB at the first
 #   speed    flat files: at least 20 MB/s at every size
 #   memory   peak <= 32 x model block + 64 MB
@@ -68,36 +70,57 @@ check() { # ok? message
 results=$work/results
 : > "$results"
 printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
+# Runs per size and round: more where a run is short. Each kind's sizes
+# are measured in ROUNDS passes (default 2), so that a spell of other work
+# on the machine slows one pass, not every run of a size; the best time of
+# all runs is the figure.
+runs_for() {
+  if [ "$1" -le 1 ]; then echo 5
+  elif [ "$1" -le 4 ]; then echo 4
+  elif [ "$1" -le 16 ]; then echo 3
+  else echo 2
+  fi
+}
+rounds=${ROUNDS:-2}
 for kind in "${kinds[@]}"; do
+  declare -A best_of=() peak_of=() file_of=() model_of=()
+  for size in "${sizes[@]}"; do
+    mkdir -p "$work/$kind-$size"
+    read -r file_of[$size] model_of[$size] < <(python3 "$root/bench/generate.py" "$kind" "$size" "$work/$kind-$size/model.mod")
+  done
+  for ((round = 1; round <= rounds; ++round)); do
+    for size in "${sizes[@]}"; do
+      dir=$work/$kind-$size
+      if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$program" model); then
+        echo "$kind at $size MB: the translation failed" >&2
+        exit 1
+      fi
+      if [ "$status" != 0 ]; then
+        echo "$kind at $size MB: the translation ended with status $status" >&2
+        failed=1
+      fi
+      if [ -z "${best_of[$size]:-}" ] || awk -v a="$best" -v b="${best_of[$size]}" 'BEGIN { exit !(a < b) }'; then
+        best_of[$size]=$best
+      fi
+      [ "${peak_of[$size]:-0}" -ge "$peak_kb" ] || peak_of[$size]=$peak_kb
+    done
+  done
   for size in "${sizes[@]}"; do
     dir=$work/$kind-$size
-    mkdir -p "$dir"
-    read -r file_bytes model_bytes < <(python3 "$root/bench/generate.py" "$kind" "$size" "$dir/model.mod")
-    # More runs where a run is short: the best of them is the figure.
-    runs=3
-    [ "$size" -gt 16 ] || runs=5
-    [ "$size" -gt 4 ] || runs=7
-    [ "$size" -gt 1 ] || runs=10
-    if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$runs" "$dir" "$program" model); then
-      echo "$kind at $size MB: the translation failed" >&2
-      exit 1
-    fi
-    if [ "$status" != 0 ]; then
-      echo "$kind at $size MB: the translation ended with status $status" >&2
-      failed=1
-    fi
-    basis=$file_bytes
+    basis=${file_of[$size]}
+    model_bytes=${model_of[$size]}
     if [ "$kind" = loop ]; then
       basis=$(stat -c %s "$dir/model.gau")
       model_bytes=$basis
     fi
     size_mb=$(mb "$basis")
     model_mb=$(mb "$model_bytes")
-    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="$best" -v p="$peak_kb" 'BEGIN {
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$size]}" -v p="${peak_of[$size]}" 'BEGIN {
       printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f\n", k, s, m, t, s / t, p / 1024, 32 * m + 64 }'
-    echo "$kind $size_mb $model_mb $best $peak_kb" >> "$results"
+    echo "$kind $size_mb $model_mb ${best_of[$size]} ${peak_of[$size]}" >> "$results"
     rm -rf "$dir"
   done
+  unset best_of peak_of file_of model_of
 done
 
 echo
