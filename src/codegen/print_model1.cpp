@@ -1,7 +1,9 @@
 // The residual procedures _ff and _fff.
 #include "codegen/model_writer.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codegen/token_checks.h"
@@ -10,13 +12,53 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
-// "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
-static std::string shifted(const char* matrix, long long d, int n)
+// One variable reference is one piece of text: the name of a vector or
+// matrix and its index, as "y[3]" or "_ex[_it-1,2]". A model writes
+// millions of them, so they are composed without building strings; the
+// longest has a name of 7 characters, an offset of 20 and a number of 11.
+struct cell {
+    char text[48];
+    std::size_t size = 0;
+
+    void add(std::string_view s)
+    {
+        for (char c : s)
+            if (size < sizeof text)
+                text[size++] = c;
+    }
+    void add(long long n)
+    {
+        char* end = std::to_chars(text + size, text + sizeof text, n).ptr;
+        size = static_cast<std::size_t>(end - text);
+    }
+    void write() const { piece_output(std::string_view(text, size)); }
+};
+
+// "matrix[n]".
+static void write_element(std::string_view matrix, int n)
 {
-    std::string s = std::string(matrix) + "[_it";
+    cell c;
+    c.add(matrix);
+    c.add("[");
+    c.add(n);
+    c.add("]");
+    c.write();
+}
+
+// "_ex[_it,n]" at offset 0, "_ex[_it+d,n]" or "_ex[_it-d,n]" otherwise.
+static void write_shifted(std::string_view matrix, long long d, int n)
+{
+    cell c;
+    c.add(matrix);
+    c.add("[_it");
+    if (d > 0)
+        c.add("+");
     if (d != 0)
-        s += (d > 0 ? "+" : "") + std::to_string(d);
-    return s + "," + std::to_string(n) + "]";
+        c.add(d);
+    c.add(",");
+    c.add(n);
+    c.add("]");
+    c.write();
 }
 
 void var_output(const token* p_t, int flag_steady)
@@ -26,27 +68,27 @@ void var_output(const token* p_t, int flag_steady)
     switch (p_t->endo_exo) {
     case KIND_ENDO:
         if (flag_steady) {
-            str_output("y[" + std::to_string(n) + "]");
+            write_element("y", n);
         } else {
             long long row = static_cast<long long>(y_max_lag) + ll;
             int number = 0;
             if (row >= 0 && row <= static_cast<long long>(y_max_lag) + y_max_lead &&
                 p_t->nbr < iy_columns)
                 number = iy[static_cast<std::size_t>(row) * iy_columns + p_t->nbr];
-            str_output("y[" + std::to_string(number) + "]");
+            write_element("y", number);
         }
         break;
     case KIND_EXO:
         if (flag_steady)
-            str_output("_exe[" + std::to_string(n) + "]");
+            write_element("_exe", n);
         else
-            str_output(shifted("_ex", static_cast<long long>(x_max_lag) + ll - y_max_lag, n));
+            write_shifted("_ex", static_cast<long long>(x_max_lag) + ll - y_max_lag, n);
         break;
     case KIND_RECUR:
         if (flag_steady)
-            str_output("_recurs[" + std::to_string(n) + "]");
+            write_element("_recurs", n);
         else
-            str_output(shifted("_recur", static_cast<long long>(z_max_lag) + ll - y_max_lag, n));
+            write_shifted("_recur", static_cast<long long>(z_max_lag) + ll - y_max_lag, n);
         break;
     case KIND_PARAM:
         str_output(p_t->name);
@@ -76,11 +118,16 @@ void print_model1(queue* p, int flag_steady)
         for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
             const token* t = token_at(equation, i);
             if (t->nbr == NBR_TEXT) {
-                str_output(t->name);
+                // Most texts are one operator character.
+                bool one = t->name[0] != '\0' && t->name[1] == '\0';
+                std::size_t size = one ? 1 : std::strlen(t->name);
+                piece_output(std::string_view(t->name, size));
                 continue;
             }
-            // Unresolved loop tokens are left out, and reported once, in _ff.
-            std::size_t covered = unresolved_tokens(equation, i, flag_steady == 0);
+            // Unresolved loop tokens are left out, and reported once, in _ff;
+            // a variable with a number for its lead or lag is the usual case.
+            bool plain = t->nbr >= 0 && t->lead_index == nullptr;
+            std::size_t covered = plain ? 0 : unresolved_tokens(equation, i, flag_steady == 0);
             if (covered > 0) {
                 i += covered - 1;
                 continue;

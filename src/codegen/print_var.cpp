@@ -2,6 +2,8 @@
 #include "codegen/model_writer.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "driver/output.h"
 #include "driver/run.h"
@@ -15,30 +17,23 @@ int recur_nbr = 0;
 
 static bool model_seen = false;
 
-// Writes one kind's list: the head before the first name, ", " between
-// names, each name quoted in one piece. Returns the count.
-static int number_kind(int kind, const char* list_name, bool always)
+// Writes one kind's list, in table order: the head before the first name,
+// ", " between names, each name quoted in one piece. Returns the count.
+static int number_kind(const std::vector<var*>& list, const char* list_name, bool always)
 {
-    int count = 0;
-    auto head = [&] {
+    if (always || !list.empty()) {
         str_output("\nlet");
         if (longname)
             str_output(" string");
         str_output(list_name);
-    };
-    if (always)
-        head();
-    for (auto& entry : var_index) {
-        var& v = *entry.second;
-        if (v.endo_exo != kind)
-            continue;
-        if (count == 0 && !always)
-            head();
-        v.nbr = count;
-        v.numbered = true;
+    }
+    int count = 0;
+    for (var* v : list) {
+        v->nbr = count;
+        v->numbered = true;
         if (count > 0)
             str_output(", ");
-        str_output("\"" + v.name + "\"");
+        str_output("\"" + v->name + "\"");
         ++count;
     }
     if (always || count > 0)
@@ -64,10 +59,19 @@ void print_var()
             v.original_nbr = endo_original++;
     }
 
-    // The name index is always in name order: that is the sorted table.
-    endo_nbr = number_kind(KIND_ENDO, " _lgy = ", true);
-    exo_nbr = number_kind(KIND_EXO, " _lgx = ", false);
-    recur_nbr = number_kind(KIND_RECUR, " _lgr = ", false);
+    // The variables in table order, sorted by kind in one walk.
+    std::vector<var*> endo, exo, recur;
+    for (var* v : vars_by_name()) {
+        if (v->endo_exo == KIND_ENDO)
+            endo.push_back(v);
+        else if (v->endo_exo == KIND_EXO)
+            exo.push_back(v);
+        else if (v->endo_exo == KIND_RECUR)
+            recur.push_back(v);
+    }
+    endo_nbr = number_kind(endo, " _lgy = ", true);
+    exo_nbr = number_kind(exo, " _lgx = ", false);
+    recur_nbr = number_kind(recur, " _lgr = ", false);
 
     str_output("endo_nbr = " + std::to_string(endo_nbr) + ";\n");
     str_output("exo_nbr = " + std::to_string(exo_nbr) + ";\n");

@@ -18,9 +18,9 @@ void p_d_corr()
     };
     if (nbr_tmpvar == 0) {
         // Table order: by name, ignoring letter case.
-        for (const auto& entry : var_index)
-            if (entry.second->endo_exo == KIND_ENDO)
-                append(entry.second->name);
+        for (const var* v : vars_by_name())
+            if (v->endo_exo == KIND_ENDO)
+                append(v->name);
     } else {
         for (const tmpvar& v : tmpvar_list)
             append(v.name);

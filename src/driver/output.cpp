@@ -1,32 +1,74 @@
 // Line-wrapping writer for every piece of generated text.
 #include "driver/output.h"
 
-#include <string>
+#include <charconv>
+#include <cstring>
+#include <vector>
 
 std::FILE* f_out = nullptr;
 std::size_t column = 0;
 
-void str_output(std::string_view str)
+// Generated text comes in millions of pieces of a few characters; they are
+// gathered here and handed to the stream in large blocks.
+static std::vector<char> pending(1 << 16);
+char* out_next = pending.data();
+std::size_t out_room = pending.size();
+
+void flush_output()
 {
-    std::size_t first_newline = str.find('\n');
-    std::size_t first_line =
-        first_newline == std::string_view::npos ? str.size() : first_newline;
+    std::size_t used = pending.size() - out_room;
+    if (used > 0 && f_out != nullptr)
+        std::fwrite(pending.data(), 1, used, f_out);
+    out_next = pending.data();
+    out_room = pending.size();
+}
 
-    if (column > 0 && column + first_line > 80) {
-        std::fputc('\n', f_out);
-        column = 0;
+// Room for n more characters, unless n is more than the buffer holds.
+static void make_room(std::size_t n)
+{
+    if (n > out_room)
+        flush_output();
+}
+
+void out_text(const char* s, std::size_t n)
+{
+    make_room(n);
+    if (n > out_room) {
+        std::fwrite(s, 1, n, f_out);
+        return;
     }
-    std::fwrite(str.data(), 1, str.size(), f_out);
+    std::memcpy(out_next, s, n);
+    out_next += n;
+    out_room -= n;
+}
 
-    // After a newline the column counts from 1: the newline itself is one.
-    std::size_t last_newline = str.rfind('\n');
-    if (last_newline != std::string_view::npos)
-        column = str.size() - last_newline;
-    else
-        column += first_line;
+void str_output_general(std::string_view str)
+{
+    // A break is possible only when the whole string would not fit.
+    if (column > 0 && column + str.size() > 80) {
+        std::size_t first_line = str.find('\n');
+        if (first_line == std::string_view::npos)
+            first_line = str.size();
+        if (column + first_line > 80) {
+            out_text("\n", 1);
+            column = 0;
+        }
+    }
+    make_room(str.size());
+    if (str.size() > out_room) {
+        // Longer than the whole buffer: written at once.
+        std::fwrite(str.data(), 1, str.size(), f_out);
+        std::size_t last_newline = str.rfind('\n');
+        column = last_newline == std::string_view::npos ? column + str.size()
+                                                        : str.size() - last_newline;
+        return;
+    }
+    str_output_fits(str);
 }
 
 void i_output(long long i)
 {
-    str_output(std::to_string(i));
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    piece_output(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }

@@ -24,6 +24,7 @@ bool error_noted()
 void end_run(int status)
 {
     if (f_out != nullptr) {
+        flush_output();
         bool failed = std::fflush(f_out) != 0 || std::ferror(f_out) != 0;
         failed = std::fclose(f_out) != 0 || failed;
         f_out = nullptr;
@@ -33,7 +34,11 @@ void end_run(int status)
                 status = 1;
         }
     }
-    std::exit(status);
+    // The process ends without running destructors: the table and the
+    // model can hold millions of records, and releasing them one by one
+    // would only cost time. The message stream is flushed by hand.
+    std::fflush(stdout);
+    std::_Exit(status);
 }
 
 [[noreturn]] static void out_of_memory()

@@ -34,6 +34,7 @@ void yyerror(const char* s);
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
+static void entry_written();
 static void stoch_simul_statement();
 static void irf_statement();
 
@@ -66,16 +67,18 @@ static void irf_statement();
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323
 
-%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp expr1
-%type <p_queue> var_exp var_id_exp indexed_var_exp sum_exp prod_exp
+%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp
+%type <p_queue> var_exp indexed_var_exp sum_exp prod_exp
+%type <p_tok> expr1
 %type <p_loop> loop_init
 %type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
 %type <string> calib_weight
 
-/* The one ambiguity: after a variable, '(' could open its lead/lag or a
- * parenthesised element that follows it. Shifting reads it as the lead/lag,
- * so x (y) is an error and x*(y) is fine. */
-%expect 1
+/* The one ambiguity, met after a variable (at the start of an expression
+ * and further on) and after an indexed name: '(' could open its lead/lag
+ * or a parenthesised element that follows it. Shifting reads it as the
+ * lead/lag, so x (y) is an error and x*(y) is fine. */
+%expect 3
 
 %start statement_list
 
@@ -188,8 +191,8 @@ equation_list
 equation
     : expression EQUAL expression ';'
         {
-            add_to_queue($1, text(" -("));
-            $$ = end_equation(add_to_queue(copy_queue($1, $3), text(")")));
+            add_to_queue($1, fixed_token(" -("));
+            $$ = end_equation(add_to_queue(copy_queue($1, $3), fixed_token(")")));
         }
     | expression ';'            { $$ = end_equation($1); }
     ;
@@ -201,7 +204,7 @@ other_inst
 
 p_expr
     : p_expr ';'
-    | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, text(";")), $3); }
+    | p_expr ';' expression     { $$ = copy_queue(add_to_queue($1, fixed_token(";")), $3); }
     | expression
     ;
 
@@ -219,9 +222,10 @@ endval
         { pe_endval(); }
     ;
 
+/* Each entry is written, and what it made released, as soon as it is read. */
 initval_list
-    : initval_list initval_elem
-    | initval_elem
+    : initval_list initval_elem     { entry_written(); }
+    | initval_elem                  { entry_written(); }
     ;
 
 initval_elem
@@ -237,8 +241,8 @@ mshocks
     ;
 
 shock_list
-    : shock_list shock_elem
-    | shock_elem
+    : shock_list shock_elem         { entry_written(); }
+    | shock_elem                    { entry_written(); }
     ;
 
 /* A deterministic shock, or a standard error, variance or covariance of
@@ -326,42 +330,59 @@ prod_exp
 
 /* ---- Expressions ------------------------------------------------------- */
 
-/* A flat sequence of elements in the order written. */
+/* A flat sequence of elements in the order written. Single tokens are
+ * appended to the expression as they come, each in one reduction;
+ * groups (parentheses, indexed names, sums and products) are built as
+ * queues and joined. */
 expression
-    : expression elem_exp       { $$ = copy_queue($1, $2); }
+    : expression elem_exp                           { $$ = copy_queue($1, $2); }
     | elem_exp
+    | expr1                                         { $$ = create_queue($1); }
+    | expression NAME                               { $$ = add_to_queue($1, text($2)); }
+    | expression ','                                { $$ = add_to_queue($1, fixed_token(",")); }
+    | expression OPERATORS                          { $$ = add_to_queue($1, fixed_token($2)); }
+    | expression ':'                                { $$ = add_to_queue($1, fixed_token(":")); }
+    | expression INUMBER                            { $$ = add_to_queue($1, text($2)); }
+    | expression DNUMBER                            { $$ = add_to_queue($1, text($2)); }
+    | expression INDEX                              { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
+    | expression VAR_ID '(' INUMBER ')'             { $$ = add_to_queue($1, set_ll($2, $4, INUMBER)); }
+    | expression VAR_ID '(' OPERATORS INUMBER ')'   { $$ = add_to_queue($1, set_ll($2, $5, INUMBER, lead_sign($4))); }
+    | expression VAR_ID '(' INDEX ')'               { $$ = add_to_queue($1, set_ll($2, $4, INDEX)); }
+    | expression VAR_ID '(' OPERATORS INDEX ')'     { $$ = add_to_queue($1, set_ll($2, $5, INDEX, lead_sign($4))); }
+    | expression VAR_ID                             { $$ = add_to_queue($1, set_ll($2, "0", INUMBER)); }
     ;
 
 elem_exp
-    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(text("(")), $2), text(")")); }
+    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(fixed_token("(")), $2), fixed_token(")")); }
     | var_exp
-    | expr1
-    ;
-
-expr1
-    : NAME                      { $$ = create_queue(text($1)); }
-    | ','                       { $$ = create_queue(text(",")); }
-    | OPERATORS                 { $$ = create_queue(text($1)); }
-    | ':'                       { $$ = create_queue(text(":")); }
-    | INUMBER                   { $$ = create_queue(text($1)); }
-    | DNUMBER                   { $$ = create_queue(text($1)); }
-    | INDEX                     { $$ = create_queue(make_token($1, NBR_INDEX)); }
     | sum_exp
     | prod_exp
     ;
 
-/* Every variable occurrence gets its lead or lag, 0 when none is written. */
-var_exp
-    : var_id_exp '(' INUMBER ')'            { set_ll($1, $3, INUMBER); }
-    | var_id_exp '(' OPERATORS INUMBER ')'  { set_ll($1, $4, INUMBER, lead_sign($3)); }
-    | var_id_exp '(' INDEX ')'              { set_ll($1, $3, INDEX); }
-    | var_id_exp '(' OPERATORS INDEX ')'    { set_ll($1, $4, INDEX, lead_sign($3)); }
-    | var_id_exp                            { set_ll($1, "0", INUMBER); }
+/* The single token that begins an expression, as above. Every variable
+ * occurrence gets its lead or lag, 0 when none is written. */
+expr1
+    : NAME                                  { $$ = text($1); }
+    | ','                                   { $$ = fixed_token(","); }
+    | OPERATORS                             { $$ = fixed_token($1); }
+    | ':'                                   { $$ = fixed_token(":"); }
+    | INUMBER                               { $$ = text($1); }
+    | DNUMBER                               { $$ = text($1); }
+    | INDEX                                 { $$ = make_token($1, NBR_INDEX); }
+    | VAR_ID '(' INUMBER ')'                { $$ = set_ll($1, $3, INUMBER); }
+    | VAR_ID '(' OPERATORS INUMBER ')'      { $$ = set_ll($1, $4, INUMBER, lead_sign($3)); }
+    | VAR_ID '(' INDEX ')'                  { $$ = set_ll($1, $3, INDEX); }
+    | VAR_ID '(' OPERATORS INDEX ')'        { $$ = set_ll($1, $4, INDEX, lead_sign($3)); }
+    | VAR_ID                                { $$ = set_ll($1, "0", INUMBER); }
     ;
 
-var_id_exp
-    : VAR_ID                    { $$ = create_queue($1); }
-    | indexed_var_exp
+/* The lead or lag of an indexed name is kept on its base token. */
+var_exp
+    : indexed_var_exp '(' INUMBER ')'           { set_ll(token_at($1, 0), $3, INUMBER); }
+    | indexed_var_exp '(' OPERATORS INUMBER ')' { set_ll(token_at($1, 0), $4, INUMBER, lead_sign($3)); }
+    | indexed_var_exp '(' INDEX ')'             { set_ll(token_at($1, 0), $3, INDEX); }
+    | indexed_var_exp '(' OPERATORS INDEX ')'   { set_ll(token_at($1, 0), $4, INDEX, lead_sign($3)); }
+    | indexed_var_exp                           { set_ll(token_at($1, 0), "0", INUMBER); }
     ;
 
 /* x$i$j: the base name, then one part per index. */
@@ -554,8 +575,8 @@ optim_weights
     ;
 
 optim_weights_list
-    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); }
-    | VAR_ID expression ';'                     { p_optim_weights($1, $2); }
+    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); entry_written(); }
+    | VAR_ID expression ';'                     { p_optim_weights($1, $2); entry_written(); }
     ;
 
 /* Each name is written the moment it is read. */
@@ -582,8 +603,8 @@ calib_var
     ;
 
 calib_var_list
-    : calib_var_list calib_entry
-    | calib_entry
+    : calib_var_list calib_entry    { entry_written(); }
+    | calib_entry                   { entry_written(); }
     ;
 
 calib_entry
@@ -613,6 +634,15 @@ static int lead_sign(const char* op)
     if (op[0] != '+' || op[1] != '\0')
         yyerror("syntax error");
     return 1;
+}
+
+/* The records of a block entry are released once it is written, unless
+ * the parser has already read the token after it: that token's value may
+ * be one of them. */
+static void entry_written()
+{
+    if (yychar == YYEMPTY)
+        entry_done();
 }
 
 /* The settings that these statements read, in the order their writers take them. */

@@ -1,12 +1,13 @@
 // The periods statement.
 #include "grammar/periods.h"
 
-#include <cstdio>
+#include <string>
 
 #include "driver/output.h"
 
 void print_iter(const char* s)
 {
     // Outside the line wrapping: the writer's column is left as it was.
-    std::fprintf(f_out, "\n_iter = %s;\n", s);
+    std::string line = std::string("\n_iter = ") + s + ";\n";
+    out_text(line.data(), line.size());
 }

@@ -27,6 +27,23 @@ void keep_statement()
     keep = true;
 }
 
+static void release_statement()
+{
+    release_texts(texts);
+    release_tokens(tokens);
+    release_queues(queues);
+    release_loops(loops);
+    release_periods(period_entries);
+}
+
+void entry_done()
+{
+    // Nothing of a block entry outlives its writer: the block's own state
+    // (marks, flags, counts) is kept by the writers.
+    if (!keep)
+        release_statement();
+}
+
 void statement_done()
 {
     if (keep) {
@@ -38,9 +55,5 @@ void statement_done()
         period_entries = periods_now();
         return;
     }
-    release_texts(texts);
-    release_tokens(tokens);
-    release_queues(queues);
-    release_loops(loops);
-    release_periods(period_entries);
+    release_statement();
 }

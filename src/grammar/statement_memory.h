@@ -9,3 +9,8 @@ void keep_statement();
 // Called after every statement: releases the texts, tokens, queues, loop
 // heads and period entries it made unless it was kept.
 void statement_done();
+// Called after each entry of a block after the model block (initval,
+// endval, shocks, mshocks, optim_weights, calib_var), once the entry is
+// written and before the token after it is read: releases what the block
+// has made so far, so that a long block streams through as well.
+void entry_done();

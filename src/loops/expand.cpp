@@ -121,6 +121,9 @@ void copy_update_indexed_var(const queue* source, queue* q2, const char* index_n
             v->lead_index = nullptr;
             add_to_queue(q2, v);
             set_ll1(v, saturated_int(t->lead_sign * index));
+        } else if (t->nbr == NBR_TEXT) {
+            // Text tokens never change: every pass shares them.
+            add_to_queue(q2, token_at(source, i));
         } else {
             add_to_queue(q2, copy_token(t));
         }
@@ -145,16 +148,16 @@ queue* do_loop(loop* l, const queue* q_eq1)
 queue* operator_loop(loop* l, const queue* q1, const char* oper)
 {
     // The first term is always there, even when the start exceeds the limit.
-    queue* q = create_queue(make_token("((", NBR_TEXT));
+    queue* q = create_queue(fixed_token("(("));
     copy_update_indexed_var(q1, q, l->loop_index_name, l->loop_index);
     l->loop_index += l->loop_increment;
-    add_to_queue(q, make_token(")", NBR_TEXT));
+    add_to_queue(q, fixed_token(")"));
     for (; l->loop_index <= l->loop_limit; l->loop_index += l->loop_increment) {
-        add_to_queue(q, make_token(oper, NBR_TEXT));
-        add_to_queue(q, make_token("(", NBR_TEXT));
+        add_to_queue(q, fixed_token(oper));
+        add_to_queue(q, fixed_token("("));
         copy_update_indexed_var(q1, q, l->loop_index_name, l->loop_index);
-        add_to_queue(q, make_token(")", NBR_TEXT));
+        add_to_queue(q, fixed_token(")"));
     }
-    add_to_queue(q, make_token(")", NBR_TEXT));
+    add_to_queue(q, fixed_token(")"));
     return q;
 }

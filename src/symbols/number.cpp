@@ -1,13 +1,20 @@
 // Conversion of number literals; integers saturate at the range of int.
 #include "symbols/number.h"
 
+#include <charconv>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 int int_value(const char* s)
 {
-    return saturated_int(std::strtoll(s, nullptr, 10));
+    // The literal is digits after an optional '-': longer ones than a
+    // long long holds saturate like those beyond int.
+    long long v = 0;
+    if (std::from_chars(s, s + std::strlen(s), v).ec == std::errc::result_out_of_range)
+        return s[0] == '-' ? INT_MIN : INT_MAX;
+    return saturated_int(v);
 }
 
 int saturated_int(long long v)

@@ -3,8 +3,11 @@
 
 #include <climits>
 #include <deque>
+#include <map>
+#include <string>
 
 #include "symbols/number.h"
+#include "symbols/pool.h"
 
 #include "symbols/var_table.h"
 // The token kinds INUMBER and INDEX of set_ll.
@@ -24,15 +27,18 @@ static bool frozen = false;
 
 queue* new_queue()
 {
-    if (free_queues.empty())
-        return &queue_pool.emplace_back();
-    queue* q = free_queues.back();
-    free_queues.pop_back();
-    q->flag = 0;
-    // Reused records keep their storage; give small ones room for a short
-    // expression so that joining rarely reallocates.
-    if (q->ptr.capacity() < 8)
-        q->ptr.reserve(8);
+    queue* q;
+    if (free_queues.empty()) {
+        q = &queue_pool.emplace_back();
+    } else {
+        q = free_queues.back();
+        free_queues.pop_back();
+        q->flag = 0;
+    }
+    // Room for a short expression from the start, so that it rarely grows
+    // in steps; reused records keep their storage.
+    if (q->ptr.capacity() < 16)
+        q->ptr.reserve(16);
     return q;
 }
 
@@ -41,12 +47,6 @@ queue* create_queue(void* p1)
     queue* q = new_queue();
     q->ptr.push_back(p1);
     return q;
-}
-
-queue* add_to_queue(queue* p, void* p1)
-{
-    p->ptr.push_back(p1);
-    return p;
 }
 
 queue* copy_queue(queue* p1, queue* p2)
@@ -101,6 +101,33 @@ token* make_token(const char* s, int nbr)
     token& t = token_pool.emplace_back();
     t.name = s;
     t.nbr = nbr;
+    return &t;
+}
+
+// The tokens of fixed texts: one per character, and the longer pieces.
+static token single_char_tokens[256];
+static std::map<std::string, token, std::less<>> piece_tokens;
+
+static token* piece_token(const char* s)
+{
+    auto found = piece_tokens.find(std::string_view(s));
+    if (found == piece_tokens.end()) {
+        found = piece_tokens.emplace(s, token()).first;
+        found->second.name = found->first.c_str();
+        found->second.nbr = NBR_TEXT;
+    }
+    return &found->second;
+}
+
+token* fixed_token(const char* s)
+{
+    if (s[0] == '\0' || s[1] != '\0')
+        return piece_token(s);
+    token& t = single_char_tokens[static_cast<unsigned char>(s[0])];
+    if (t.name == nullptr) {
+        t.name = char_text(s[0]);
+        t.nbr = NBR_TEXT;
+    }
     return &t;
 }
 
@@ -173,9 +200,8 @@ void set_ll1(token* p_v, int i)
     }
 }
 
-void set_ll(queue* p_q, const char* s, int c, int sign)
+token* set_ll(token* first, const char* s, int c, int sign)
 {
-    token* first = token_at(p_q, 0);
     if (c == INUMBER) {
         int value = s[0] == '0' && s[1] == '\0'
                         ? 0
@@ -190,4 +216,5 @@ void set_ll(queue* p_q, const char* s, int c, int sign)
         first->lead_index = s;
         first->lead_sign = static_cast<signed char>(sign);
     }
+    return first;
 }

@@ -35,7 +35,11 @@ struct queue {
 
 queue* create_queue(void* p1);
 queue* new_queue(); // an empty queue
-queue* add_to_queue(queue* p, void* p1);
+inline queue* add_to_queue(queue* p, void* p1)
+{
+    p->ptr.push_back(p1);
+    return p;
+}
 // Moves every element of p2 to the end of p1 and releases p2.
 queue* copy_queue(queue* p1, queue* p2);
 void free_queue(queue* p);
@@ -55,6 +59,11 @@ void release_queues(std::size_t mark);
 
 // A text, index or indexed-name token (the constructor named token(s, nbr)).
 token* make_token(const char* s, int nbr);
+// The text token of a fixed text: a single character, or one of the few
+// pieces that the grammar and the loop expansion insert. Text tokens are
+// never changed once made, so each fixed text has one token, made once,
+// shared by all its occurrences and never released.
+token* fixed_token(const char* s);
 // A token for a variable or parameter of the table.
 token* create_var(var* p);
 
@@ -71,10 +80,11 @@ extern int iy_columns;
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
-// Applies what is written in parentheses after a variable: `c` is the
-// token kind of `s` (INUMBER or INDEX); `sign` is -1 when a separate minus
-// stands before it, as in x(- 1) or x(-i).
-void set_ll(queue* p_q, const char* s, int c, int sign = 1);
+// Applies what is written in parentheses after a variable to its token, or
+// to the base token of an indexed name: `c` is the token kind of `s`
+// (INUMBER or INDEX); `sign` is -1 when a separate minus stands before it,
+// as in x(- 1) or x(-i). Returns the token.
+token* set_ll(token* first, const char* s, int c, int sign = 1);
 // Stops the bookkeeping once the model block has been written: its bounds
 // are the ones every later writer uses.
 void freeze_lead_lag();

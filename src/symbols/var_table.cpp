@@ -1,7 +1,10 @@
-// Variable table: declaration-order storage with a name index kept in order.
+// Variable table: declaration-order storage, a hash of the names, and the
+// table order, sorted when a list in that order is asked for.
 #include "symbols/var_table.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,13 +12,36 @@
 #include "driver/run.h"
 
 std::deque<var> var_list;
-std::multimap<std::string_view, var*, var_name_less> var_index;
+// Every entry, the first `by_name_sorted` of them in table order and the
+// rest in declaration order.
+static std::vector<var*> by_name;
+static std::size_t by_name_sorted = 0;
+// Entries per kind code.
+static int kinds[KIND_PARAM + 1] = {};
 int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
 // case; among names equal ignoring case, the latest entry is the one found.
-static std::vector<var*> var_hash(1024, nullptr);
-static std::size_t hashed = 0;
+// Each slot keeps the full hash of its name, so that probing past other
+// names and growing the table never has to read the entries themselves.
+namespace {
+
+struct slot {
+    var* entry = nullptr;
+    std::size_t hash = 0;
+};
+
+std::vector<slot> var_hash(1024);
+std::size_t hashed = 0;
+
+// The names found last, by their hash. The equations of a sector or a
+// region use the same few variables and parameters again and again; this
+// small table answers those lookups without reading the large one, whose
+// slots are far apart in memory. A slot is cleared whenever a name of its
+// hash enters the table, so it never hides a newer entry.
+std::vector<slot> recent(4096);
+
+} // namespace
 
 static unsigned char fold(char c)
 {
@@ -25,9 +51,11 @@ static unsigned char fold(char c)
 
 static std::size_t name_hash(std::string_view name)
 {
+    // Setting bit 5 folds A-Z to a-z and leaves digits alone; that it may
+    // make other characters alike only costs a comparison.
     std::size_t h = 14695981039346656037ull;
     for (char c : name)
-        h = (h ^ fold(c)) * 1099511628211ull;
+        h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
     return h;
 }
 
@@ -39,35 +67,52 @@ static bool same_name(std::string_view a, std::string_view b)
     return a == b || var_comp(a, b) == 0;
 }
 
-// The slot that holds `name`, or the empty slot where it would go.
-static std::size_t hash_slot(std::string_view name)
+// The slot that holds `name`, whose hash is h, or the empty slot where it
+// would go.
+static std::size_t hash_slot(std::string_view name, std::size_t h)
 {
     std::size_t mask = var_hash.size() - 1;
-    std::size_t i = name_hash(name) & mask;
-    while (var_hash[i] != nullptr && !same_name(var_hash[i]->name, name))
+    std::size_t i = h & mask;
+    while (var_hash[i].entry != nullptr &&
+           (var_hash[i].hash != h || !same_name(var_hash[i].entry->name, name)))
         i = (i + 1) & mask;
     return i;
 }
 
 static void hash_insert(var* entry)
 {
-    if (2 * (hashed + 1) > var_hash.size()) {
-        std::vector<var*> old(var_hash.size() * 2, nullptr);
+    // At most three quarters full: probes stay short, and they only read
+    // the slots.
+    if (4 * (hashed + 1) > 3 * var_hash.size()) {
+        std::vector<slot> old(var_hash.size() * 2);
         old.swap(var_hash);
-        for (var* v : old)
-            if (v != nullptr)
-                var_hash[hash_slot(v->name)] = v;
+        std::size_t mask = var_hash.size() - 1;
+        for (const slot& s : old) {
+            if (s.entry == nullptr)
+                continue;
+            // Names in the old table are distinct ignoring case.
+            std::size_t i = s.hash & mask;
+            while (var_hash[i].entry != nullptr)
+                i = (i + 1) & mask;
+            var_hash[i] = s;
+        }
     }
-    var*& slot = var_hash[hash_slot(entry->name)];
-    if (slot == nullptr)
+    std::size_t h = name_hash(entry->name);
+    recent[h & (recent.size() - 1)] = slot();
+    slot& place = var_hash[hash_slot(entry->name, h)];
+    if (place.entry == nullptr)
         ++hashed;
-    slot = entry;
+    place.entry = entry;
+    place.hash = h;
 }
 
 int var_comp(std::string_view a, std::string_view b)
 {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // Equal characters are equal folded: only a difference needs folding.
+        if (a[i] == b[i])
+            continue;
         unsigned char ca = fold(a[i]);
         unsigned char cb = fold(b[i]);
         if (ca != cb)
@@ -84,7 +129,9 @@ void add_var(std::string_view name, int endo_exo)
     entry.name = std::string(name);
     entry.endo_exo = endo_exo;
     entry.id = var_nbr++;
-    var_index.emplace(std::string_view(entry.name), &entry);
+    by_name.push_back(&entry);
+    if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
+        ++kinds[endo_exo];
     hash_insert(&entry);
 }
 
@@ -129,8 +176,109 @@ void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
         add_var(std::string(stem) + std::to_string(i), endo_exo);
 }
 
+static bool name_before(const var* a, const var* b)
+{
+    return var_comp(a->name, b->name) < 0;
+}
+
+namespace {
+
+// What sorting compares: 16 characters of a name folded to lower case, from
+// a given place on, in two numbers whose order is the order of the
+// characters (a name that ends sooner is filled with zeros, which sort
+// first), and the entry's place in declaration order. Comparisons read
+// no entries, which lie all over memory; only names that agree in all 16
+// characters are looked at again, for the next 16.
+struct name_key {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::size_t order = 0;
+    var* entry = nullptr;
+};
+
+void fill_key(name_key& k, std::size_t from)
+{
+    k.high = 0;
+    k.low = 0;
+    const std::string& name = k.entry->name;
+    for (std::size_t i = 0; i < 16 && from + i < name.size(); ++i) {
+        std::uint64_t c = fold(name[from + i]);
+        if (i < 8)
+            k.high |= c << (56 - 8 * i);
+        else
+            k.low |= c << (56 - 8 * (i - 8));
+    }
+}
+
+bool key_before(const name_key& a, const name_key& b)
+{
+    if (a.high != b.high)
+        return a.high < b.high;
+    if (a.low != b.low)
+        return a.low < b.low;
+    return a.order < b.order;
+}
+
+// Sorts keys[first, last), whose names agree in their first `from`
+// characters, into table order; equal names keep their declaration order.
+void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last, std::size_t from)
+{
+    for (std::size_t i = first; i < last; ++i)
+        fill_key(keys[i], from);
+    auto begin = keys.begin();
+    std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last),
+              key_before);
+    // Runs that agree in these 16 characters as well: the same name, or
+    // names that go on and are told apart further on.
+    std::size_t run = first;
+    while (run < last) {
+        std::size_t next = run + 1;
+        while (next < last && keys[next].high == keys[run].high && keys[next].low == keys[run].low)
+            ++next;
+        bool longer = false;
+        for (std::size_t i = run; next - run > 1 && i < next && !longer; ++i)
+            longer = keys[i].entry->name.size() > from + 16;
+        if (longer)
+            sort_keys(keys, run, next, from + 16);
+        run = next;
+    }
+}
+
+} // namespace
+
+const std::vector<var*>& vars_by_name()
+{
+    if (by_name_sorted < by_name.size()) {
+        std::vector<name_key> keys(by_name.size() - by_name_sorted);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            keys[i].order = i;
+            keys[i].entry = by_name[by_name_sorted + i];
+        }
+        sort_keys(keys, 0, keys.size(), 0);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            by_name[by_name_sorted + i] = keys[i].entry;
+        // Merging keeps the older entries first among equal names.
+        auto middle = by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted);
+        std::inplace_merge(by_name.begin(), middle, by_name.end(), name_before);
+        by_name_sorted = by_name.size();
+    }
+    return by_name;
+}
+
+int kind_count(int endo_exo)
+{
+    return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
+}
+
 var* var_search(std::string_view key)
 {
     // A loop index shadows an older entry of the same name.
-    return var_hash[hash_slot(key)];
+    std::size_t h = name_hash(key);
+    slot& seen = recent[h & (recent.size() - 1)];
+    if (seen.entry != nullptr && seen.hash == h && same_name(seen.entry->name, key))
+        return seen.entry;
+    var* found = var_hash[hash_slot(key, h)].entry;
+    if (found != nullptr)
+        seen = {found, h};
+    return found;
 }

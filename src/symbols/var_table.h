@@ -1,9 +1,9 @@
 // The variable table: every declared name, its kind and its number.
 #pragma once
 #include <deque>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Kind codes of table entries and of variable tokens.
 enum {
@@ -26,18 +26,19 @@ struct var {
 // Orders names ignoring letter case: A-Z fold to a-z, then character codes
 // decide, and a prefix sorts first.
 int var_comp(std::string_view a, std::string_view b);
-struct var_name_less {
-    bool operator()(std::string_view a, std::string_view b) const { return var_comp(a, b) < 0; }
-};
 
 // Entries in declaration order. A deque never moves its elements, so
 // references to entries (tokens keep them) stay valid as the table grows.
 extern std::deque<var> var_list;
-// The same entries ordered by name at all times: this is the table order
-// that lookups, numbering and every written list use. Entries whose names
-// differ only in letter case keep their declaration order among themselves.
-extern std::multimap<std::string_view, var*, var_name_less> var_index;
+// The same entries ordered by name: this is the table order that numbering
+// and every written list use. Entries whose names differ only in letter
+// case keep their declaration order among themselves. Entries added since
+// the last call are sorted in then; the list is valid until the next
+// addition.
+const std::vector<var*>& vars_by_name();
 extern int var_nbr;
+// The number of entries of a kind.
+int kind_count(int endo_exo);
 
 void add_var(std::string_view name, int endo_exo);
 // Adds the members of a name range such as x1-x5; reports a malformed

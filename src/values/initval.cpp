@@ -13,15 +13,33 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
-// One mark per table entry present when the block opened, indexed by the
-// entry's id: an entry keeps its id when the table grows, so a loop index
-// entered by a sum or prod in a value cannot move a mark to another name.
-// Entries added during the block (loop indices) lie beyond the end.
-static std::vector<char> initval_check;
+// The marks of the open block: per table entry, indexed by the entry's id,
+// the number of the last block that gave it a value. An entry keeps its id
+// when the table grows, so a loop index entered by a sum or prod in a value
+// cannot move a mark to another name. Only entries present when the block
+// opened are marked; those added during the block (loop indices) are not.
+// Opening a block costs nothing per entry, and when every variable got a
+// value the table is not walked at its end.
+static std::vector<std::size_t> initval_block;
+static std::size_t block_number = 0;
+static std::size_t block_entries = 0;
+static std::size_t marked = 0;
+static std::size_t variables = 0;
 
 static void open_marks()
 {
-    initval_check.assign(static_cast<std::size_t>(var_nbr), 0);
+    ++block_number;
+    block_entries = static_cast<std::size_t>(var_nbr);
+    if (initval_block.size() < block_entries)
+        initval_block.resize(block_entries, 0);
+    marked = 0;
+    variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
+}
+
+static bool is_marked(const var* v)
+{
+    std::size_t id = static_cast<std::size_t>(v->id);
+    return id < block_entries && initval_block[id] == block_number;
 }
 
 void p_initval()
@@ -49,8 +67,10 @@ void p_endval()
 static void mark(const var* v)
 {
     std::size_t id = static_cast<std::size_t>(v->id);
-    if (id < initval_check.size())
-        initval_check[id] = 1;
+    if (id < block_entries && initval_block[id] != block_number) {
+        initval_block[id] = block_number;
+        ++marked;
+    }
 }
 
 void p_init(const token* v, const queue* q)
@@ -85,17 +105,14 @@ void p_init(const token* v, const queue* q)
     str_output(";\n");
 }
 
-// The warning, the marks released, and the three closing lines, which go
-// straight to the stream and leave the writer's column as it was.
-static void close_block(const char* block, const char* spread)
+// The warning about endogenous and exogenous variables given no value.
+static void list_missing(const char* block)
 {
     bool listed = false;
-    for (const auto& entry : var_index) {
-        const var& v = *entry.second;
-        if (v.endo_exo != KIND_EXO && v.endo_exo != KIND_ENDO)
+    for (const var* v : vars_by_name()) {
+        if (v->endo_exo != KIND_EXO && v->endo_exo != KIND_ENDO)
             continue;
-        std::size_t id = static_cast<std::size_t>(v.id);
-        if (id < initval_check.size() && initval_check[id] != 0)
+        if (is_marked(v))
             continue;
         if (!listed) {
             std::printf("WARNING: the following variables aren't initialized in %s and "
@@ -103,13 +120,20 @@ static void close_block(const char* block, const char* spread)
                         block);
             listed = true;
         }
-        std::printf("\t%s\n", v.name.c_str());
+        std::printf("\t%s\n", v->name.c_str());
     }
-    std::vector<char>().swap(initval_check);
+}
 
-    std::fputs("if exo_nbr > 0;\n", f_out);
-    std::fputs(spread, f_out);
-    std::fputs("endif;\n", f_out);
+// The warning, and the three closing lines, which go straight to the
+// stream and leave the writer's column as it was.
+static void close_block(const char* block, const char* spread)
+{
+    // With every variable marked there is no one to list.
+    if (marked != variables)
+        list_missing(block);
+
+    std::string lines = std::string("if exo_nbr > 0;\n") + spread + "endif;\n";
+    out_text(lines.data(), lines.size());
 }
 
 void pe_initval()

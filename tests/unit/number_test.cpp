@@ -11,3 +11,25 @@ TEST(Number, DecimalValues)
     EXPECT_DOUBLE_EQ(decimal_value("-.5d+2"), -50.0);
     EXPECT_DOUBLE_EQ(decimal_value("2.D1"), 20.0);
 }
+
+TEST(Number, IntegerValuesSaturateAtTheRangeOfInt)
+{
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"99999999999999999999999", 2147483647},
+        {"-99999999999999999999999", -2147483647 - 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(int_value(c.text), c.value) << c.text;
+}

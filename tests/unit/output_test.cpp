@@ -19,6 +19,7 @@ std::string written(const std::vector<std::string>& pieces)
     column = 0;
     for (const auto& piece : pieces)
         str_output(piece);
+    flush_output();
     std::fclose(f_out);
     f_out = nullptr;
     std::string result(data, size);
@@ -95,6 +96,7 @@ TEST(Output, Integers)
     i_output(-12);
     i_output(0);
     i_output(345);
+    flush_output();
     std::fclose(f_out);
     f_out = nullptr;
     EXPECT_EQ(std::string(data, size), "-120345");

@@ -80,7 +80,7 @@ TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
     set_ll1(y, INT_MIN);
     EXPECT_EQ(y->lead_lag, -INT_MAX);
     EXPECT_EQ(y_max_lag, INT_MAX);
-    set_ll(create_queue(y), "-99999999999", INUMBER, -1); // y(- -99999999999)
+    set_ll(y, "-99999999999", INUMBER, -1); // y(- -99999999999)
     EXPECT_EQ(y->lead_lag, INT_MAX);
     EXPECT_EQ(y_max_lead, INT_MAX);
     EXPECT_TRUE(iy.empty());

@@ -71,6 +71,7 @@ Scan scan(const std::string& text)
         }
     }
     result.lines = yylineno;
+    flush_output();
     std::fclose(f_out);
     yyout = f_out = nullptr;
     std::fclose(in);
@@ -132,6 +133,10 @@ TEST_F(Scanner, Tokens)
         {"model;\n  #x = y;\nend;",
          "MODEL ';' OPERATORS[#] VAR_ID[x] EQUAL VAR_ID[y] ';' END"},
         {"model; x = 1;\n/* c */#x\nend;", "MODEL ';' VAR_ID[x] EQUAL INUMBER[1] ';' OPERATORS[#] VAR_ID[x] END"},
+        {"model;\n# x;\n# y;\nend;",
+         "MODEL ';' POUND OPERATORS[ ] VAR_ID[x] ';' EOL POUND OPERATORS[ ] VAR_ID[y] ';' EOL END"},
+        {"model; x; // c\r\n#y\nx#\nend;",
+         "MODEL ';' VAR_ID[x] ';' POUND VAR_ID[y] EOL VAR_ID[x] OPERATORS[#] END"},
         // The matrix of Sigma_e.
         {"Sigma_e = [1, 2; 3 (a^2)];",
          "SIGMA_E '=' '[' INUMBER[1] OPERATORS[,] INUMBER[2] ';' INUMBER[3] '(' NAME[a] "
@@ -190,6 +195,8 @@ TEST_F(Scanner, EveryMatchedNewlineIsCounted)
         {"/* a\nb\n*/ x = 1;\nq\n", 5},
         {"x = 1 // c\n", 2},
         {"\r\n\r\n", 3},
+        {"model;\n# a = b;\n# c;\nx;\nend;", 5},
+        {"Sigma_e = [1;\n2 3]\n;\n", 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scan(c.text).lines, c.lines) << c.text;

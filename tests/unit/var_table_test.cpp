@@ -81,6 +81,67 @@ TEST(VarTable, LookupIgnoresCaseAndSeesEveryEntryAtOnce)
     EXPECT_EQ(var_search("gamma1"), nullptr);
 }
 
+TEST(VarTable, ANewEntryHidesAnOlderOneOfTheSameNameEvenAfterLookups)
+{
+    add_var("Shadowed", KIND_ENDO);
+    // Found several times before and after the table grows.
+    var* first = var_search("shadowed");
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 3000; ++i)
+        add_var("fill" + std::to_string(i), KIND_PARAM);
+    EXPECT_EQ(var_search("SHADOWED"), first);
+    add_var("shadowed", KIND_INDEX);
+    var* second = var_search("Shadowed");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->endo_exo, KIND_INDEX);
+    EXPECT_EQ(var_search("fill2999")->endo_exo, KIND_PARAM);
+}
+
+// The entries whose names begin with `prefix`, in table order.
+std::vector<std::string> table_order(const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const var* v : vars_by_name())
+        if (var_comp(std::string_view(v->name).substr(0, prefix.size()), prefix) == 0)
+            names.push_back(v->name);
+    return names;
+}
+
+TEST(VarTable, TableOrderFoldsCaseAndKeepsDeclarationOrderAmongEqualNames)
+{
+    // Names that agree in their first 16 characters and beyond, prefixes,
+    // digits and '_' against letters, letter case.
+    for (const char* name : {"qq_long_name_part_b", "QQ_long_name_part_a2", "qq_long_name_part_a",
+                             "qq_b", "QQ_A", "qq_a", "qq_a1", "qq_", "Qq_a_",
+                             "qq_x_very_long_shared_prefix_of_names_1",
+                             "QQ_X_VERY_LONG_SHARED_PREFIX_OF_NAMES_0",
+                             "qq_x_very_long_shared_prefix_of_names",
+                             "qq_x_very_long_shared_prefix_of_NAMES_0"})
+        add_var(name, KIND_ENDO);
+    std::vector<std::string> expected = {"qq_",
+                                         "QQ_A",
+                                         "qq_a",
+                                         "qq_a1",
+                                         "Qq_a_",
+                                         "qq_b",
+                                         "qq_long_name_part_a",
+                                         "QQ_long_name_part_a2",
+                                         "qq_long_name_part_b",
+                                         "qq_x_very_long_shared_prefix_of_names",
+                                         "QQ_X_VERY_LONG_SHARED_PREFIX_OF_NAMES_0",
+                                         "qq_x_very_long_shared_prefix_of_NAMES_0",
+                                         "qq_x_very_long_shared_prefix_of_names_1"};
+    EXPECT_EQ(table_order("qq_"), expected);
+
+    // Entries added later are merged in; among equal names the older first.
+    add_var("qq_A", KIND_INDEX);
+    add_var("qq_0", KIND_EXO);
+    expected.insert(expected.begin() + 3, "qq_A");
+    expected.insert(expected.begin() + 1, "qq_0");
+    EXPECT_EQ(table_order("qq_"), expected);
+}
+
 TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
 {
     add_var("stay_here", KIND_ENDO);
@@ -91,13 +152,13 @@ TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
     EXPECT_EQ(kept->name, "stay_here");
 
     const var* previous = nullptr;
-    for (const auto& entry : var_index) {
+    for (const var* v : vars_by_name()) {
         if (previous != nullptr) {
-            EXPECT_LE(var_comp(previous->name, entry.second->name), 0);
+            EXPECT_LE(var_comp(previous->name, v->name), 0);
         }
-        previous = entry.second;
+        previous = v;
     }
-    EXPECT_EQ(var_index.size(), var_list.size());
+    EXPECT_EQ(vars_by_name().size(), var_list.size());
     EXPECT_EQ(static_cast<std::size_t>(var_nbr), var_list.size());
 }
 

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Translation benchmark: builds an optimised korvel, translates generated
+# model files of each kind at growing sizes and checks that translation
+# stays linear, fast and within its memory bound.
+#
+#   bench/run.sh [KIND...]
+#
+# KIND: flat loop sum vars initval shocks comments (default: all).
+# SIZES (environment): the sizes in MB (2^20 bytes), whole numbers,
+# smallest first (default "1 4 16 64"). The checks compare the first and
+# the last size.
+# KORVEL (environment): a translator program to measure instead of the
+# Release build, to compare two versions.
+# ROUNDS (environment): passes over each kind's sizes (default 2).
+#
+# Per kind and size it prints the best wall time of several runs (other
+# work on the machine only ever slows a run down), the throughput, and the
+# peak resident memory. The files of a kind (up to 85 MB at the default
+# sizes) are made in a temporary folder and removed once measured. Checks:
+#   scaling  time per MB at the last size <= 1.3 x time per MB at the first
+#   speed    flat files: at least 20 MB/s at every size
+#   memory   peak <= 32 x model block + 64 MB
+#   stream   initval, shocks, comments (everything after a small model
+#            block): peak at the last size within 4 MB of the first
+# For `loop` the model block is a few lines that expand to many equations:
+# its sizes, throughput and model block are counted in the generated
+# program's bytes instead of the model file's.
+# Ends with status 1 when a check fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-bench
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=(flat loop sum vars initval shocks comments)
+read -r -a sizes <<< "${SIZES:-1 4 16 64}"
+
+if [ -n "${KORVEL:-}" ]; then
+  program=$(cd "$(dirname "$KORVEL")" && pwd)/$(basename "$KORVEL")
+else
+  echo "building a Release build in $(basename "$build")/ ..."
+  "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
+  program=$build/korvel_plain
+fi
+
+# The peak memory is read with /usr/bin/time (Debian package time).
+if [ ! -x /usr/bin/time ]; then
+  echo "installing: time"
+  sudo=
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq && $sudo apt-get install -y -qq time >/dev/null ||
+    echo "no /usr/bin/time: peaks include the measuring script's own memory" >&2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mb() { awk -v b="$1" 'BEGIN { printf "%.3f", b / 1048576 }'; }
+
+failed=0
+check() { # ok? message
+  if [ "$1" = 1 ]; then
+    echo "  ok    $2"
+  else
+    echo "  FAIL  $2"
+    failed=1
+  fi
+}
+
+results=$work/results
+: > "$results"
+printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
+# Runs per size and round: more where a run is short. Each kind's sizes
+# are measured in ROUNDS passes (default 2), so that a spell of other work
+# on the machine slows one pass, not every run of a size; the best time of
+# all runs is the figure.
+runs_for() {
+  if [ "$1" -le 1 ]; then echo 5
+  elif [ "$1" -le 4 ]; then echo 4
+  elif [ "$1" -le 16 ]; then echo 3
+  else echo 2
+  fi
+}
+rounds=${ROUNDS:-2}
+for kind in "${kinds[@]}"; do
+  declare -A best_of=() peak_of=() file_of=() model_of=()
+  for size in "${sizes[@]}"; do
+    mkdir -p "$work/$kind-$size"
+    read -r file_of[$size] model_of[$size] < <(python3 "$root/bench/generate.py" "$kind" "$size" "$work/$kind-$size/model.mod")
+  done
+  for ((round = 1; round <= rounds; ++round)); do
+    for size in "${sizes[@]}"; do
+      dir=$work/$kind-$size
+      if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$program" model); then
+        echo "$kind at $size MB: the translation failed" >&2
+        exit 1
+      fi
+      if [ "$status" != 0 ]; then
+        echo "$kind at $size MB: the translation ended with status $status" >&2
+        failed=1
+      fi
+      if [ -z "${best_of[$size]:-}" ] || awk -v a="$best" -v b="${best_of[$size]}" 'BEGIN { exit !(a < b) }'; then
+        best_of[$size]=$best
+      fi
+      [ "${peak_of[$size]:-0}" -ge "$peak_kb" ] || peak_of[$size]=$peak_kb
+    done
+  done
+  for size in "${sizes[@]}"; do
+    dir=$work/$kind-$size
+    basis=${file_of[$size]}
+    model_bytes=${model_of[$size]}
+    if [ "$kind" = loop ]; then
+      basis=$(stat -c %s "$dir/model.gau")
+      model_bytes=$basis
+    fi
+    size_mb=$(mb "$basis")
+    model_mb=$(mb "$model_bytes")
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$size]}" -v p="${peak_of[$size]}" 'BEGIN {
+      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f\n", k, s, m, t, s / t, p / 1024, 32 * m + 64 }'
+    echo "$kind $size_mb $model_mb ${best_of[$size]} ${peak_of[$size]}" >> "$results"
+    rm -rf "$dir"
+  done
+  unset best_of peak_of file_of model_of
+done
+
+echo
+echo "checks (${sizes[0]} MB against ${sizes[-1]} MB):"
+for kind in "${kinds[@]}"; do
+  first=$(awk -v k="$kind" '$1 == k { print; exit }' "$results")
+  last=$(awk -v k="$kind" '$1 == k { l = $0 } END { print l }' "$results")
+  read -r _ s1 _ t1 p1 <<< "$first"
+  read -r _ sn _ tn pn <<< "$last"
+  ratio=$(awk -v a="$t1" -v b="$s1" -v c="$tn" -v d="$sn" 'BEGIN { printf "%.2f", (c / d) / (a / b) }')
+  ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? 1 : 0 }')
+  check "$ok" "$kind: scaling, time per MB ${sizes[-1]} MB / ${sizes[0]} MB = $ratio (at most 1.3)"
+  over=$(awk -v k="$kind" '$1 == k && $5 / 1024 > 32 * $3 + 64 { n++ } END { print n + 0 }' "$results")
+  check "$([ "$over" = 0 ] && echo 1 || echo 0)" "$kind: memory, peak within 32 x model block + 64 MB at every size"
+  case $kind in
+    flat)
+      slowest=$(awk '$1 == "flat" { r = $2 / $4; if (m == "" || r < m) m = r } END { printf "%.1f", m }' "$results")
+      ok=$(awk -v r="$slowest" 'BEGIN { print (r >= 20) ? 1 : 0 }')
+      check "$ok" "flat: speed, slowest $slowest MB/s (at least 20)"
+      ;;
+    initval|shocks|comments)
+      growth=$(awk -v a="$p1" -v b="$pn" 'BEGIN { printf "%.1f", (b - a) / 1024 }')
+      ok=$(awk -v g="$growth" 'BEGIN { print (g <= 4) ? 1 : 0 }')
+      check "$ok" "$kind: streaming, peak grows by $growth MB (at most 4)"
+      ;;
+  esac
+done
+exit "$failed"
