@@ -1,6 +1,7 @@
 // Token queues and lead/lag bookkeeping.
 #include "symbols/queue.h"
 
+#include <climits>
 #include <deque>
 #include <map>
 #include <string>
@@ -199,7 +200,10 @@ void set_ll1(token* p_v, int i)
 token* set_ll(token* first, const char* s, int c, int sign)
 {
     if (c == INUMBER) {
-        int value = s[0] == '0' && s[1] == '\0' ? 0 : sign * int_value(s);
+        int number = s[0] == '0' && s[1] == '\0' ? 0 : int_value(s);
+        // A minus before the lowest int gives the highest: the range of
+        // int holds no more.
+        int value = sign < 0 && number == INT_MIN ? INT_MAX : sign * number;
         // The base of an indexed name is no variable yet: its lead or lag is
         // recorded when the loop has built the variable's name.
         if (first->group_base)
