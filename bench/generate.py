@@ -146,12 +146,16 @@ def small_model(out, rng, endo=40, exo=10):
 def gen_flat(out, target, rng):
     exo = ["e" + str(i) for i in range(200)]
     params = ["a" + str(i) for i in range(50)]
-    # Size of one equation and its name in the declaration, from a sample.
-    probe = random.Random(SEED)
-    sample = ["x" + str(100000 + i) for i in range(2000)]
-    per_var = sum(len(flat_equation(probe, i, sample, exo, params)) + len(sample[i]) + 1
-                  for i in range(len(sample))) / len(sample)
-    n = max(10, int(target / per_var))
+    def per_var(n):
+        """Size of one equation and its name in the declaration, from a
+        sample of names as long as those of n variables."""
+        probe = random.Random(SEED)
+        sample = [STEMS[i % len(STEMS)] + str(n + i) for i in range(2000)]
+        return sum(len(flat_equation(probe, i, sample, exo, params)) + len(sample[i]) + 1
+                   for i in range(len(sample))) / len(sample)
+
+    n = max(10, int(target / per_var(10000)))
+    n = max(10, int(target / per_var(n)))
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(n)]
     write_names(out, "var", names)
     write_names(out, "varexo", exo)
@@ -205,10 +209,13 @@ def sum_equation(rng, lhs, names):
 
 
 def gen_sum(out, target, rng):
-    probe = random.Random(SEED)
-    sample = ["x" + str(100000 + i) for i in range(2000)]
-    per_var = sum(len(sum_equation(probe, v, sample)) + len(v) + 1 for v in sample) / len(sample)
-    n = max(10, int(target / per_var))
+    def per_var(n):
+        probe = random.Random(SEED)
+        sample = [STEMS[i % len(STEMS)] + str(n + i) for i in range(2000)]
+        return sum(len(sum_equation(probe, v, sample)) + len(v) + 1 for v in sample) / len(sample)
+
+    n = max(10, int(target / per_var(10000)))
+    n = max(10, int(target / per_var(n)))
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(n)]
     write_names(out, "var", names)
     out.write("varexo e0 e1 e2;\nvarrecur u1-u5;\nparameters a1-a4 w1-w5;\n")

@@ -108,4 +108,26 @@ TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)
     EXPECT_EQ(iy.size(), 3u);
 }
 
+TEST(Queue, LeadsAndLagsWrittenWithASeparateSignStayInTheRangeOfInt)
+{
+    struct Case {
+        const char* number;
+        int sign;
+        int lead_lag;
+    } cases[] = {
+        {"0", 1, 0},
+        {"2", -1, -2},
+        {"-3", -1, 3},
+        {"-2147483648", 1, -INT_MAX}, // a lag is kept as a positive count
+        {"-2147483648", -1, INT_MAX},
+        {"99999999999", -1, -INT_MAX},
+    };
+    for (const Case& c : cases) {
+        token* param = make_token("p", 0);
+        param->endo_exo = KIND_PARAM;
+        set_ll(param, c.number, INUMBER, c.sign);
+        EXPECT_EQ(param->lead_lag, c.lead_lag) << c.sign << " " << c.number;
+    }
+}
+
 } // namespace
