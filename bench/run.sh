@@ -11,12 +11,13 @@
 # the last size.
 # KORVEL (environment): a translator program to measure instead of the
 # Release build, to compare two versions.
-# ROUNDS (environment): passes over each kind's sizes (default 2).
+# ROUNDS (environment): measuring passes over all files (default 3).
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
-# peak resident memory. The files of a kind (up to 85 MB at the default
-# sizes) are made in a temporary folder and removed once measured. Checks:
+# peak resident memory. The files (about 600 MB at the default sizes) are
+# made in a temporary folder, in memory where possible, and removed at the
+# end. Checks:
 #   scaling  time per MB at the last size <= 1.3 x time per MB at the first
 #   speed    flat files: at least 20 MB/s at every size
 #   memory   peak <= 32 x model block + 64 MB
@@ -52,7 +53,13 @@ if [ ! -x /usr/bin/time ]; then
     echo "no /usr/bin/time: peaks include the measuring script's own memory" >&2
 fi
 
-work=$(mktemp -d)
+# The files live in memory where possible: writing them back to a disk
+# while translations are timed would slow those down.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  work=$(mktemp -d -p /dev/shm)
+else
+  work=$(mktemp -d)
+fi
 trap 'rm -rf "$work"' EXIT
 
 mb() { awk -v b="$1" 'BEGIN { printf "%.3f", b / 1048576 }'; }
@@ -69,28 +76,34 @@ check() { # ok? message
 
 results=$work/results
 : > "$results"
-printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
-# Runs per size and round: more where a run is short. Each kind's sizes
-# are measured in ROUNDS passes (default 2), so that a spell of other work
-# on the machine slows one pass, not every run of a size; the best time of
-# all runs is the figure.
+# Runs per size and round: more where a run is short. All files are made
+# first; then every kind and size is measured in ROUNDS passes (default 3),
+# minutes apart, so that a slow spell of the machine (other work, or the
+# machine slowing down after the files were made) sets no figure alone.
+# The best time of all runs is the figure.
 runs_for() {
-  if [ "$1" -le 1 ]; then echo 5
-  elif [ "$1" -le 4 ]; then echo 4
+  if [ "$1" -le 1 ]; then echo 8
+  elif [ "$1" -le 4 ]; then echo 5
   elif [ "$1" -le 16 ]; then echo 3
   else echo 2
   fi
 }
-rounds=${ROUNDS:-2}
+rounds=${ROUNDS:-3}
+declare -A best_of=() peak_of=() file_of=() model_of=()
+echo "making the model files ..."
 for kind in "${kinds[@]}"; do
-  declare -A best_of=() peak_of=() file_of=() model_of=()
   for size in "${sizes[@]}"; do
-    mkdir -p "$work/$kind-$size"
-    read -r file_of[$size] model_of[$size] < <(python3 "$root/bench/generate.py" "$kind" "$size" "$work/$kind-$size/model.mod")
+    key=$kind-$size
+    mkdir -p "$work/$key"
+    read -r file_of[$key] model_of[$key] < <(python3 "$root/bench/generate.py" "$kind" "$size" "$work/$key/model.mod")
   done
-  for ((round = 1; round <= rounds; ++round)); do
+done
+for ((round = 1; round <= rounds; ++round)); do
+  echo "round $round of $rounds ..."
+  for kind in "${kinds[@]}"; do
     for size in "${sizes[@]}"; do
-      dir=$work/$kind-$size
+      key=$kind-$size
+      dir=$work/$key
       if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$program" model); then
         echo "$kind at $size MB: the translation failed" >&2
         exit 1
@@ -99,28 +112,27 @@ for kind in "${kinds[@]}"; do
         echo "$kind at $size MB: the translation ended with status $status" >&2
         failed=1
       fi
-      if [ -z "${best_of[$size]:-}" ] || awk -v a="$best" -v b="${best_of[$size]}" 'BEGIN { exit !(a < b) }'; then
-        best_of[$size]=$best
+      if [ -z "${best_of[$key]:-}" ] || awk -v a="$best" -v b="${best_of[$key]}" 'BEGIN { exit !(a < b) }'; then
+        best_of[$key]=$best
       fi
-      [ "${peak_of[$size]:-0}" -ge "$peak_kb" ] || peak_of[$size]=$peak_kb
+      [ "${peak_of[$key]:-0}" -ge "$peak_kb" ] || peak_of[$key]=$peak_kb
+      # A loop is measured by what it expands to: the generated program.
+      [ "$kind" != loop ] || file_of[$key]=$(stat -c %s "$dir/model.gau") model_of[$key]=${file_of[$key]}
+      rm -f "$dir/model.gau"
     done
   done
+done
+
+printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
+for kind in "${kinds[@]}"; do
   for size in "${sizes[@]}"; do
-    dir=$work/$kind-$size
-    basis=${file_of[$size]}
-    model_bytes=${model_of[$size]}
-    if [ "$kind" = loop ]; then
-      basis=$(stat -c %s "$dir/model.gau")
-      model_bytes=$basis
-    fi
-    size_mb=$(mb "$basis")
-    model_mb=$(mb "$model_bytes")
-    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$size]}" -v p="${peak_of[$size]}" 'BEGIN {
+    key=$kind-$size
+    size_mb=$(mb "${file_of[$key]}")
+    model_mb=$(mb "${model_of[$key]}")
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" 'BEGIN {
       printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f\n", k, s, m, t, s / t, p / 1024, 32 * m + 64 }'
-    echo "$kind $size_mb $model_mb ${best_of[$size]} ${peak_of[$size]}" >> "$results"
-    rm -rf "$dir"
+    echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]}" >> "$results"
   done
-  unset best_of peak_of file_of model_of
 done
 
 echo
