@@ -124,16 +124,21 @@ def flat_equation(rng, i, names, exo, params):
     return names[i] + lead_lag(rng) + " = " + body + ";\n"
 
 
-def small_model(out, rng, endo=40, exo=10):
-    """A model of `endo` variables, used before long value blocks."""
-    names = [STEMS[i % len(STEMS)] + str(i) for i in range(endo)]
-    shocks = ["e" + str(i) for i in range(exo)]
-    params = ["a" + str(i) for i in range(10)]
+def write_declarations(out, rng, names, shocks, params):
+    """The declarations, and a copied assignment of each parameter."""
     write_names(out, "var", names)
     write_names(out, "varexo", shocks)
     write_names(out, "parameters", params)
     for p in params:
         out.write("%s = %s;\n" % (p, number(rng)))
+
+
+def small_model(out, rng, endo=40, exo=10):
+    """A model of `endo` variables, used before long value blocks."""
+    names = [STEMS[i % len(STEMS)] + str(i) for i in range(endo)]
+    shocks = ["e" + str(i) for i in range(exo)]
+    params = ["a" + str(i) for i in range(10)]
+    write_declarations(out, rng, names, shocks, params)
     out.write("periods 100;\n\n")
     out.begin_model()
     for i in range(endo):
@@ -157,11 +162,7 @@ def gen_flat(out, target, rng):
     n = max(10, int(target / per_var(10000)))
     n = max(10, int(target / per_var(n)))
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(n)]
-    write_names(out, "var", names)
-    write_names(out, "varexo", exo)
-    write_names(out, "parameters", params)
-    for p in params:
-        out.write("%s = %s;\n" % (p, number(rng)))
+    write_declarations(out, rng, names, exo, params)
     out.write("\n")
     out.begin_model()
     for i in range(n):
