@@ -133,6 +133,14 @@ def write_declarations(out, rng, names, shocks, params):
         out.write("%s = %s;\n" % (p, number(rng)))
 
 
+def write_flat_model(out, rng, names, shocks, params):
+    """A model block with one flat equation per endogenous variable."""
+    out.begin_model()
+    for i in range(len(names)):
+        out.write(flat_equation(rng, i, names, shocks, params))
+    out.end_model()
+
+
 def small_model(out, rng, endo=40, exo=10):
     """A model of `endo` variables, used before long value blocks."""
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(endo)]
@@ -140,10 +148,7 @@ def small_model(out, rng, endo=40, exo=10):
     params = ["a" + str(i) for i in range(10)]
     write_declarations(out, rng, names, shocks, params)
     out.write("periods 100;\n\n")
-    out.begin_model()
-    for i in range(endo):
-        out.write(flat_equation(rng, i, names, shocks, params))
-    out.end_model()
+    write_flat_model(out, rng, names, shocks, params)
     out.write("\n")
     return names, shocks, params
 
@@ -164,10 +169,7 @@ def gen_flat(out, target, rng):
     names = [STEMS[i % len(STEMS)] + str(i) for i in range(n)]
     write_declarations(out, rng, names, exo, params)
     out.write("\n")
-    out.begin_model()
-    for i in range(n):
-        out.write(flat_equation(rng, i, names, exo, params))
-    out.end_model()
+    write_flat_model(out, rng, names, exo, params)
     out.write("\nsteady;\n")
 
 
