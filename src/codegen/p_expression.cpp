@@ -4,7 +4,7 @@
 #include <string>
 
 #include "codegen/token_checks.h"
-#include "driver/output.h"
+#include "ground/output.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -21,7 +21,7 @@ void p_expression(const queue* q)
             i += covered - 1;
             continue;
         }
-        if (!has_number(t))
+        if (!has_number_or_report(t))
             continue;
         std::string n = std::to_string(t->nbr + 1);
         switch (t->endo_exo) {

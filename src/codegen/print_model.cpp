@@ -1,7 +1,7 @@
 // End of the model block: incidence matrix and lead/lag bounds.
 #include "codegen/model_writer.h"
 
-#include "driver/output.h"
+#include "ground/output.h"
 #include "symbols/queue.h"
 
 void print_model(queue* p)

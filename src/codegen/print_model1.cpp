@@ -2,13 +2,12 @@
 #include "codegen/model_writer.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "codegen/token_checks.h"
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -138,9 +137,8 @@ void print_model1(queue* p, int flag_steady)
     }
 
     if (k - 1 != endo_nbr) {
-        std::printf("KORVEL error: there are %d equations for %d endogenous variables\n", k - 1,
-                    endo_nbr);
-        end_run(1);
+        report_fatal(1, "KORVEL error: there are %d equations for %d endogenous variables\n",
+                     k - 1, endo_nbr);
     }
     str_output("retp(z);\n");
     str_output("endp;\n");

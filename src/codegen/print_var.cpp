@@ -1,13 +1,12 @@
 // Head of the model block: numbering and the lists of variable names.
 #include "codegen/model_writer.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "driver/output.h"
-#include "driver/run.h"
-#include "grammar/parser_state.h"
+#include "ground/options.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -44,10 +43,8 @@ static int number_kind(const std::vector<var*>& list, const char* list_name, boo
 void print_var()
 {
     // The numbers, the counts and the incidence table exist once per run.
-    if (model_seen) {
-        std::printf("Error: a model file can hold only one model block\n");
-        end_run(1);
-    }
+    if (model_seen)
+        report_fatal(1, "Error: a model file can hold only one model block\n");
     model_seen = true;
 
     int endo_original = 0;

@@ -1,17 +1,15 @@
 // Reporting tokens that cannot be written.
 #include "codegen/token_checks.h"
 
-#include <cstdio>
 #include <string>
 
-#include "driver/run.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
 static void index_outside_loop(const char* name)
 {
-    std::printf("Error: loop index %s is used outside a loop over it\n", name);
-    note_error();
+    report_error("Error: loop index %s is used outside a loop over it\n", name);
 }
 
 std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
@@ -33,11 +31,9 @@ std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
             written += '$';
             written += part->name != nullptr ? part->name : std::to_string(part->lead_lag);
         }
-        if (report) {
-            std::printf("Error: indexed name %s is used outside a loop over its index\n",
-                        written.c_str());
-            note_error();
-        }
+        if (report)
+            report_error("Error: indexed name %s is used outside a loop over its index\n",
+                         written.c_str());
         return n;
     }
     if (t->nbr >= 0 && t->lead_index != nullptr) {
@@ -48,11 +44,10 @@ std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
     return 0;
 }
 
-bool has_number(const token* t)
+bool has_number_or_report(const token* t)
 {
     if (t->var_ptr == nullptr || t->var_ptr->numbered)
         return true;
-    std::printf("Error: %s is declared after the model block\n", t->var_ptr->name.c_str());
-    note_error();
+    report_error("Error: %s is declared after the model block\n", t->var_ptr->name.c_str());
     return false;
 }

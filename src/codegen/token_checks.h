@@ -13,5 +13,6 @@ struct token;
 std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report);
 
 // True when t is no variable, or a variable numbered at the head of the
-// model block; reports a variable declared after the model block.
-bool has_number(const token* t);
+// model block; false, after reporting it, for a variable declared after
+// the model block.
+bool has_number_or_report(const token* t);

@@ -1,13 +1,12 @@
 // Calibration: variance and covariance targets (calib_var) and the
 // calibration of the shock covariance (calib).
-#include <cstdio>
 #include <string>
 
 #include "codegen/p_expression.h"
 #include "codegen/token_checks.h"
 #include "commands/commands.h"
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -21,14 +20,13 @@ void p_calib_init()
 
 // A target names variables: a parameter there is an error, and a variable
 // declared after the model block has no position to write.
-static bool is_target(const token* p_t)
+static bool is_target_or_report(const token* p_t)
 {
     if (p_t->endo_exo == KIND_PARAM) {
-        std::printf("Error: %s is a parameter; calibration targets are variables\n", p_t->name);
-        note_error();
+        report_error("Error: %s is a parameter; calibration targets are variables\n", p_t->name);
         return false;
     }
-    return has_number(p_t);
+    return has_number_or_report(p_t);
 }
 
 static void write_target(const std::string& kind, const std::string& index, const queue* p_q,
@@ -49,7 +47,7 @@ void p_calib_var(const token* p_t, const queue* p_q, const char* weight)
     // an exogenous variable's entry is left out.
     if (p_t->endo_exo == KIND_EXO)
         return;
-    if (!is_target(p_t))
+    if (!is_target_or_report(p_t))
         return;
     write_target("1", std::to_string(p_t->nbr + 1), p_q, weight);
 }
@@ -57,8 +55,8 @@ void p_calib_var(const token* p_t, const queue* p_q, const char* weight)
 void p_calib_covar(const token* p_t1, const token* p_t2, const queue* p_q, const char* weight)
 {
     // Both are checked, so that each faulty name is reported.
-    bool first = is_target(p_t1);
-    bool second = is_target(p_t2);
+    bool first = is_target_or_report(p_t1);
+    bool second = is_target_or_report(p_t2);
     if (!first || !second)
         return;
     write_target("2", std::to_string(p_t1->nbr + 1) + " " + std::to_string(p_t2->nbr + 1), p_q,

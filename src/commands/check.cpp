@@ -1,6 +1,6 @@
 // check: passed to the library in the letter case the user wrote it in.
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void p_keyword(const char* keyword)
 {

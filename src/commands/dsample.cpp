@@ -1,6 +1,6 @@
 // dsample: the part of the sample that later results cover.
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void p_dsample(int nargs, const char* arg1, const char* arg2)
 {

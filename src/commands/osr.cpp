@@ -1,13 +1,12 @@
 // Optimal simple rules: the weights of the loss function (optim_weights),
 // the parameters to optimise (osr_params) and the optimisation (osr).
-#include <cstdio>
 #include <string>
 
 #include "codegen/p_expression.h"
 #include "codegen/token_checks.h"
 #include "commands/commands.h"
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -21,11 +20,9 @@ void p_optim_weights_init()
 
 void p_optim_weights(const token* p_t, const queue* p_q)
 {
-    if (p_t->endo_exo != KIND_ENDO && p_t->endo_exo != KIND_RECUR) {
-        std::printf("OPTIM_WEIGHTS ERROR: only endogenous variables can have weights");
-        end_run(1);
-    }
-    if (!has_number(p_t))
+    if (p_t->endo_exo != KIND_ENDO && p_t->endo_exo != KIND_RECUR)
+        report_fatal(1, "OPTIM_WEIGHTS ERROR: only endogenous variables can have weights");
+    if (!has_number_or_report(p_t))
         return;
     str_output("optim_weights_[find(" + std::to_string(p_t->nbr + 1) + "==order)] = ");
     p_expression(p_q);

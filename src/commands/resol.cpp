@@ -2,7 +2,7 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void p_resol(int dr_algo, int linear, int order, const queue* /* model: not needed */)
 {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 static void results_file(const char* command, const char* fname, const char* ext)
 {

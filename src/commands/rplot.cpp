@@ -3,7 +3,7 @@
 
 #include "commands/commands.h"
 #include "commands/name_list.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void print_rplot()
 {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void p_simul(int simul_algo, int linear, int order, int replic)
 {

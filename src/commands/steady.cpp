@@ -1,6 +1,6 @@
 // steady: the steady state of the model.
 #include "commands/commands.h"
-#include "driver/output.h"
+#include "ground/output.h"
 
 void p_steady(const queue* /* model: not needed for this line */)
 {

@@ -1,14 +1,14 @@
 // stoch_simul, irf, disp_dr and disp_moments: their options are kept for
 // later statements, but the generated program does not do this work, so
 // the user is told that each statement is left out.
-#include <cstdio>
 #include <string>
 
 #include "commands/commands.h"
+#include "ground/report.h"
 
 static void not_translated(const char* command)
 {
-    std::printf("WARNING: %s is not translated; the generated program leaves it out\n", command);
+    report_warning("WARNING: %s is not translated; the generated program leaves it out\n", command);
 }
 
 void p_stoch_simul(int, int, int, int, int, int, int, int, int, int, int)

@@ -1,8 +1,8 @@
 // Preamble of the generated program, common part.
 #include "driver/preamble.h"
 
-#include "driver/options.h"
-#include "driver/output.h"
+#include "ground/options.h"
+#include "ground/output.h"
 
 void korvel_init(const std::string& fname)
 {

@@ -1,6 +1,6 @@
 // The preamble lines chosen at build time: each program is compiled with
 // exactly one of KORVEL_PREAMBLE_PLAIN, _INCL or _INCL_GNU defined.
-#include "driver/output.h"
+#include "ground/output.h"
 #include "driver/preamble.h"
 
 void write_preamble_choice()

@@ -19,11 +19,12 @@ void yyerror(const char* s);
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
 #include "commands/name_list.h"
-#include "driver/options.h"
+#include "ground/options.h"
 #include "grammar/parser_state.h"
 #include "grammar/periods.h"
 #include "grammar/statement_memory.h"
 #include "grammar/statement_order.h"
+#include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/number.h"
 #include "symbols/queue.h"
@@ -35,6 +36,7 @@ void yyerror(const char* s);
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
 static void entry_written();
+static void declare_range(const char* first, const char* last);
 static void stoch_simul_statement();
 static void irf_statement();
 
@@ -157,11 +159,11 @@ parameters
 
 /* Names and name ranges (x1-x5), separated by blanks or single commas. */
 varlist
-    : varlist NAME '-' NAME         { add_var_range($2, $4, varlist_flag); }
-    | varlist ',' NAME '-' NAME     { add_var_range($3, $5, varlist_flag); }
+    : varlist NAME '-' NAME         { declare_range($2, $4); }
+    | varlist ',' NAME '-' NAME     { declare_range($3, $5); }
     | varlist NAME                  { add_var($2, varlist_flag); }
     | varlist ',' NAME              { add_var($3, varlist_flag); }
-    | NAME '-' NAME                 { add_var_range($1, $3, varlist_flag); }
+    | NAME '-' NAME                 { declare_range($1, $3); }
     | NAME                          { add_var($1, varlist_flag); }
     ;
 
@@ -634,6 +636,13 @@ static int lead_sign(const char* op)
     if (op[0] != '+' || op[1] != '\0')
         yyerror("syntax error");
     return 1;
+}
+
+/* A name range of the declaration being read. */
+static void declare_range(const char* first, const char* last)
+{
+    if (!add_var_range(first, last, varlist_flag))
+        report_error("VAR, VAREXO or VARRECUR: error in name range expression\n");
 }
 
 /* The records of a block entry are released once it is written, unless

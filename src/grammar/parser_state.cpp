@@ -2,7 +2,6 @@
 #include "grammar/parser_state.h"
 
 int varlist_flag = 0;
-int longname = 0;
 queue* model = nullptr;
 int ms_flag = 0;
 int tr_row = 0;

@@ -4,7 +4,6 @@
 struct queue;
 
 extern int varlist_flag; // kind given to the names of the declaration being read
-extern int longname;     // set by _longnames: name lists become string arrays
 extern queue* model;     // the equations of the model block, once it has ended
 extern int ms_flag;      // 0 inside shocks, 1 inside mshocks
 extern int tr_row;       // finished rows of the Sigma_e matrix

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/output.h"
+#include "ground/output.h"
 
 void print_iter(const char* s)
 {

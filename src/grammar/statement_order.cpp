@@ -2,15 +2,12 @@
 // to the lead/lag bounds, which exist only once the model block is read.
 #include "grammar/statement_order.h"
 
-#include <cstdio>
-
-#include "driver/run.h"
+#include "ground/report.h"
 #include "grammar/parser_state.h"
 
 void require_model_block(const char* statement)
 {
     if (model != nullptr)
         return;
-    std::printf("Error: %s must come after the model block\n", statement);
-    end_run(1);
+    report_fatal(1, "Error: %s must come after the model block\n", statement);
 }

@@ -1,8 +1,7 @@
 // The parser's error routine: one message with the line, then the run ends.
-#include <cstdio>
 #include <cstring>
 
-#include "driver/run.h"
+#include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 
@@ -12,6 +11,5 @@ void yyerror(const char* s)
     // and "syntax error" for everything else.
     const char* text =
         std::strcmp(s, "memory exhausted") == 0 ? "parser stack overflow" : "parse error";
-    std::printf("%s at line %d\n", text, yylineno);
-    end_run(1);
+    report_fatal(1, "%s at line %d\n", text, yylineno);
 }

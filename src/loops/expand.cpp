@@ -1,9 +1,8 @@
 // Expansion of loop bodies, sums and products, and indexed names.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "driver/run.h"
+#include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
@@ -85,8 +84,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
 
     var* entry = var_search(built);
     if (entry == nullptr || entry->endo_exo == KIND_INDEX) {
-        std::printf("%s is not an indexed variable\n", built.c_str());
-        note_error();
+        report_error("%s is not an indexed variable\n", built.c_str());
         return;
     }
     token* t = create_var(entry);

@@ -1,9 +1,8 @@
 // Loop heads.
-#include <cstdio>
 #include <cstring>
 #include <deque>
 
-#include "driver/run.h"
+#include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/number.h"
 #include "symbols/var_table.h"
@@ -19,10 +18,8 @@ loop* initial_loop(const char* name, const char* initial, const char* limit,
     l.loop_increment = int_value(increment);
     l.loop_index_name = name;
     // With a step below 1 the loop would never end.
-    if (l.loop_increment < 1) {
-        std::printf("Error: the step of loop %s must be at least 1\n", name);
-        end_run(1);
-    }
+    if (l.loop_increment < 1)
+        report_fatal(1, "Error: the step of loop %s must be at least 1\n", name);
 
     // A name already used as an index, as written, needs no second entry:
     // it scans as an index from its first loop on.

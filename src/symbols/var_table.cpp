@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
 
 std::deque<var> var_list;
 // Every entry, the first `by_name_sorted` of them in table order and the
@@ -135,12 +133,6 @@ void add_var(std::string_view name, int endo_exo)
     hash_insert(&entry);
 }
 
-static void range_error()
-{
-    std::printf("VAR, VAREXO or VARRECUR: error in name range expression\n");
-    note_error();
-}
-
 // Reads the decimal digits at the start of `s`; false when there are none
 // or the value does not fit an int.
 static bool read_number(std::string_view s, int& value)
@@ -158,7 +150,7 @@ static bool read_number(std::string_view s, int& value)
     return true;
 }
 
-void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
+bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
 {
     std::size_t prefix = 0;
     while (prefix < name1.size() && prefix < name2.size() && name1[prefix] == name2[prefix])
@@ -167,13 +159,12 @@ void add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
     int last = 0;
     if (prefix >= name1.size() || name1[prefix] < '0' || name1[prefix] > '9' ||
         !read_number(name1.substr(prefix), first) || !read_number(name2.substr(prefix), last) ||
-        last < first) {
-        range_error();
-        return;
-    }
+        last < first)
+        return false;
     std::string_view stem = name1.substr(0, prefix);
     for (long long i = first; i <= last; ++i)
         add_var(std::string(stem) + std::to_string(i), endo_exo);
+    return true;
 }
 
 static bool name_before(const var* a, const var* b)

@@ -41,8 +41,8 @@ extern int var_nbr;
 int kind_count(int endo_exo);
 
 void add_var(std::string_view name, int endo_exo);
-// Adds the members of a name range such as x1-x5; reports a malformed
-// range and adds nothing.
-void add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
+// Adds the members of a name range such as x1-x5 and returns true; a
+// malformed range adds nothing and returns false.
+bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
 // Finds a declared name ignoring letter case; null when there is none.
 var* var_search(std::string_view key);

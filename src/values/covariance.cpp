@@ -2,14 +2,13 @@
 // Sigma_e matrix, both written into _Sigma_e.
 #include "values/covariance.h"
 
-#include <cstdio>
 #include <string>
 
 #include "codegen/model_writer.h"
 #include "codegen/p_expression.h"
 #include "codegen/token_checks.h"
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 #include "values/entry_name.h"
@@ -42,19 +41,18 @@ static void set_element(int i, int j, const queue* expression)
 }
 
 // A shock entry names a variable with a number; a parameter is no shock.
-static bool is_shock(const token* v)
+static bool is_shock_or_report(const token* v)
 {
     if (v->endo_exo == KIND_PARAM) {
-        std::printf("Error: %s is a parameter, not a shock\n", entry_name(v));
-        note_error();
+        report_error("Error: %s is a parameter, not a shock\n", entry_name(v));
         return false;
     }
-    return has_number(v);
+    return has_number_or_report(v);
 }
 
 void p_stderr(const token* v, const queue* expression)
 {
-    if (!is_shock(v))
+    if (!is_shock_or_report(v))
         return;
     declare_sigma_e();
     int k = v->nbr + 1;
@@ -65,7 +63,7 @@ void p_stderr(const token* v, const queue* expression)
 
 void p_variance(const token* v1, const token* v2, const queue* expression)
 {
-    if (!is_shock(v1) || !is_shock(v2))
+    if (!is_shock_or_report(v1) || !is_shock_or_report(v2))
         return;
     declare_sigma_e();
     set_element(v1->nbr + 1, v2->nbr + 1, expression);
@@ -85,20 +83,17 @@ void tr_reset()
 
 void tr_check(int row, int col)
 {
-    if (row > exo_nbr || col > exo_nbr) {
-        std::printf("ERROR: Sigma_e has more rows or columns than exogenous variables in the model!\n");
-        end_run(1);
-    }
+    if (row > exo_nbr || col > exo_nbr)
+        report_fatal(1, "ERROR: Sigma_e has more rows or columns than exogenous variables in the "
+                        "model!\n");
     if (old_col == 0) {
         old_col = col;
         up_down = col > 1 ? -1 : 1;
         return;
     }
     old_col += up_down;
-    if (col != old_col) {
-        std::printf("ERROR: Sigma_e isn't in triangular form!\n");
-        end_run(1);
-    }
+    if (col != old_col)
+        report_fatal(1, "ERROR: Sigma_e isn't in triangular form!\n");
 }
 
 void p_sigma_e(const queue* p_q)

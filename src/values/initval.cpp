@@ -2,14 +2,14 @@
 // warning about variables that were given none.
 #include "values/initval.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "codegen/model_writer.h"
 #include "codegen/p_expression.h"
 #include "codegen/token_checks.h"
-#include "driver/output.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -81,7 +81,7 @@ void p_init(const token* v, const queue* q)
         target = std::string(v->name) + "=";
     } else {
         // A variable declared after the model block has no element to set.
-        if (!has_number(v))
+        if (!has_number_or_report(v))
             return;
         std::string n = std::to_string(v->nbr + 1);
         switch (v->endo_exo) {
@@ -115,12 +115,12 @@ static void list_missing(const char* block)
         if (is_marked(v))
             continue;
         if (!listed) {
-            std::printf("WARNING: the following variables aren't initialized in %s and "
-                        "therefore set to 0\n",
-                        block);
+            report_warning("WARNING: the following variables aren't initialized in %s and "
+                           "therefore set to 0\n",
+                           block);
             listed = true;
         }
-        std::printf("\t%s\n", v->name.c_str());
+        report_warning("\t%s\n", v->name.c_str());
     }
 }
 

@@ -1,13 +1,12 @@
 // Deterministic shocks: rows of _ex set or multiplied over given periods.
 #include "values/shocks.h"
 
-#include <cstdio>
 #include <deque>
 #include <string>
 
 #include "codegen/token_checks.h"
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "symbols/number.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -40,8 +39,7 @@ static void write_value(const queue* value)
         if (t->nbr == NBR_TEXT) {
             str_output(t->name);
         } else {
-            std::printf("Reference to variable name isn't allowed in (m)shocks value statement");
-            note_error();
+            report_error("Reference to variable name isn't allowed in (m)shocks value statement");
         }
     }
 }
@@ -49,17 +47,15 @@ static void write_value(const queue* value)
 void p_shocks(const token* v, const queue* per, const queue* val, int ms_flag)
 {
     if (per->ptr.size() != val->ptr.size()) {
-        std::printf("Error: periods and values don't match for shocks on variable %s\n",
-                    entry_name(v));
-        note_error();
+        report_error("Error: periods and values don't match for shocks on variable %s\n",
+                     entry_name(v));
         return;
     }
     if (v->endo_exo != KIND_EXO) {
-        std::printf("Error: %s isn't an exogenous variable\n", entry_name(v));
-        note_error();
+        report_error("Error: %s isn't an exogenous variable\n", entry_name(v));
         return;
     }
-    if (!has_number(v))
+    if (!has_number_or_report(v))
         return;
 
     std::string k = std::to_string(v->nbr + 1);

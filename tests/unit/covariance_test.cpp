@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "codegen/model_writer.h"
-#include "driver/options.h"
-#include "driver/output.h"
+#include "ground/options.h"
+#include "ground/output.h"
 #include "scanner/scanner.h"
 #include "values/covariance.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/output.h"
+#include "ground/output.h"
 #include "loops/loop.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"

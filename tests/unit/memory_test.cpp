@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "driver/run.h"
+#include "ground/report.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 

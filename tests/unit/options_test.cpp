@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "scanner/scanner.h"
 
 int yyparse();

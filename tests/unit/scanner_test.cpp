@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "driver/output.h"
+#include "ground/output.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/queue.h"

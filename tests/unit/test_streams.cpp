@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/output.h"
-#include "driver/run.h"
+#include "ground/output.h"
+#include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 

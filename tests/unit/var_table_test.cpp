@@ -4,25 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
 #include "symbols/var_table.h"
 
 namespace {
 
-// Names added by one range, in the order they were appended.
+// Names added by one range, in the order they were appended; a refused
+// range adds none.
 std::vector<std::string> range(const char* a, const char* b)
 {
     std::size_t before = var_list.size();
-    testing::internal::CaptureStdout();
-    add_var_range(a, b, KIND_ENDO);
-    std::string out = testing::internal::GetCapturedStdout();
+    bool added = add_var_range(a, b, KIND_ENDO);
     std::vector<std::string> names;
     for (std::size_t i = before; i < var_list.size(); ++i)
         names.push_back(var_list[i].name);
-    if (!out.empty()) {
-        EXPECT_EQ(out, "VAR, VAREXO or VARRECUR: error in name range expression\n");
-        EXPECT_TRUE(error_noted());
-    }
+    EXPECT_EQ(added, !names.empty()) << a << "-" << b;
     return names;
 }
 

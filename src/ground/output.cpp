@@ -1,5 +1,5 @@
 // Line-wrapping writer for every piece of generated text.
-#include "driver/output.h"
+#include "ground/output.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,5 +1,5 @@
-// Storage of the command option settings; korvel_init gives the start values.
-#include "driver/options.h"
+// Storage of the settings; korvel_init gives the options their start values.
+#include "ground/options.h"
 
 int dr_algo = 0;
 int simul_algo = 0;
@@ -15,3 +15,4 @@ int nofunctions = 0;
 int nomoments = 0;
 double shock_size = 0;
 std::string varexo;
+int longname = 0;

@@ -1,4 +1,5 @@
-// Command option settings: global, set by option lists, kept between statements.
+// The settings of a run: the command options, set by option lists and kept
+// between statements, and the form of the name lists.
 #pragma once
 #include <string>
 
@@ -16,3 +17,5 @@ extern int nofunctions;
 extern int nomoments;
 extern double shock_size;
 extern std::string varexo;
+// Set by _longnames: the name lists are written as string arrays.
+extern int longname;

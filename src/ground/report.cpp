@@ -1,0 +1,89 @@
+// The one reporting path, and one exit path for complete, failed and
+// aborted translations.
+#include "ground/report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "ground/output.h"
+
+std::string fn_out;
+
+static bool error_seen = false;
+
+static void print_message(std::FILE* stream, const char* format, std::va_list args)
+{
+    std::vfprintf(stream, format, args);
+}
+
+void report_warning(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(stdout, format, args);
+    va_end(args);
+}
+
+void report_error(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(stdout, format, args);
+    va_end(args);
+    error_seen = true;
+}
+
+void report_fatal(int status, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(stdout, format, args);
+    va_end(args);
+    end_run(status);
+}
+
+void report_fatal_on_stderr(int status, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(stderr, format, args);
+    va_end(args);
+    end_run(status);
+}
+
+bool error_noted()
+{
+    return error_seen;
+}
+
+void end_run(int status)
+{
+    if (f_out != nullptr) {
+        flush_output();
+        bool failed = std::fflush(f_out) != 0 || std::ferror(f_out) != 0;
+        failed = std::fclose(f_out) != 0 || failed;
+        f_out = nullptr;
+        if (failed) {
+            std::printf("KORVEL: could not write %s\n", fn_out.c_str());
+            if (status == 0)
+                status = 1;
+        }
+    }
+    // The process ends without running destructors: the table and the
+    // model can hold millions of records, and releasing them one by one
+    // would only cost time. The message stream is flushed by hand.
+    std::fflush(stdout);
+    std::_Exit(status);
+}
+
+[[noreturn]] static void out_of_memory()
+{
+    report_fatal(1, "KORVEL: out of memory\n");
+}
+
+void report_out_of_memory()
+{
+    std::set_new_handler(out_of_memory);
+}

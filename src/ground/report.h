@@ -1,0 +1,33 @@
+// The one way a message leaves, and how a run ends: its exit status and
+// the check of the output file.
+#pragma once
+#include <string>
+
+// The generated program's file name, for the write check at the end.
+extern std::string fn_out;
+
+// Messages go to the standard output as formatted, with printf's format
+// rules; each caller's text is the whole message, line end included.
+
+// A warning: the run goes on and its status is not changed.
+[[gnu::format(printf, 1, 2)]] void report_warning(const char* format, ...);
+// An error after which translation goes on; the run then ends with
+// status 1 once the output is complete.
+[[gnu::format(printf, 1, 2)]] void report_error(const char* format, ...);
+// An error that ends the run at once with `status` (see end_run).
+[[noreturn, gnu::format(printf, 2, 3)]] void report_fatal(int status, const char* format, ...);
+// The same on the standard error stream, for the scanner's own failures.
+[[noreturn, gnu::format(printf, 2, 3)]] void report_fatal_on_stderr(int status,
+                                                                   const char* format, ...);
+
+// Whether report_error was called.
+bool error_noted();
+
+// Ends the process with `status`. The output stream is flushed and checked
+// first: if anything could not be written, that is reported and the run
+// fails even when `status` was 0.
+[[noreturn]] void end_run(int status);
+
+// Ends the run with a message when memory runs out, instead of aborting:
+// a huge name range or loop can ask for more than the machine has.
+void report_out_of_memory();
