@@ -4,8 +4,11 @@
 #include "ground/output.h"
 #include "symbols/queue.h"
 
+queue* model = nullptr;
+
 void print_model(queue* p)
 {
+    model = p;
     // What the model block recorded is final: later statements use these bounds.
     freeze_lead_lag();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codegen/p_expression.h"
+#include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
 #include "commands/commands.h"
 #include "ground/output.h"
@@ -12,6 +13,7 @@
 
 void p_calib_init()
 {
+    require_model_block("calib_var");
     str_output("/*");
     str_output(" CALIB_VAR ");
     str_output("*/");

@@ -6,6 +6,10 @@
 struct queue;
 struct token;
 
+// periods -> PERIODS INUMBER ';' | PERIODS '=' INUMBER ';'
+// Writes the number of simulation periods, straight to the output stream.
+void print_iter(const char* s);
+
 // kor2vec -> KOR2VEC ';'               flag 0
 // kor2vec -> KOR2VEC varlist4 ';'      flag 1: one vector per listed name
 void kor2vec(int flag);
@@ -16,13 +20,13 @@ void print_rplot();
 void p_korvtype(const char* fname, const char* ext);
 void p_korvsave(const char* fname, const char* ext);
 
-// steady -> STEADY ';'   (p: the equations of the model block, or null)
-void p_steady(const queue* p);
+// steady -> STEADY ';'
+void p_steady();
 // keyword -> KEYWORD ';'   (check, in the case written)
 void p_keyword(const char* keyword);
-// resol -> RESOL ';' | RESOL '(' options_list2 ')' ';'
-void p_resol(int dr_algo, int linear, int order, const queue* p);
-// simul -> SIMUL ';' | SIMUL '(' options_list3 ')' ';'
+// resol -> RESOL opt_resol_options ';'
+void p_resol(int dr_algo, int linear, int order);
+// simul -> SIMUL opt_simul_options ';'
 void p_simul(int simul_algo, int linear, int order, int replic);
 // dsample with nargs (0, 1 or 2) numbers; arg1 and arg2 as written, or null.
 void p_dsample(int nargs, const char* arg1, const char* arg2);
@@ -31,14 +35,13 @@ void p_dsample(int nargs, const char* arg1, const char* arg2);
 void p_d_corr();
 
 // Statements that the generated program leaves out: each tells the user so.
-void p_stoch_simul(int dr_algo, int simul_algo, int drop, int linear, int order, int replic,
-                   int ar, int nocorr, int nofunctions, int nomoments, int irf);
-void p_irf(const std::string& varexo, double shock_size, int iter, int drop, int replic,
-           int order);
-void p_disp_dr(int order);
-void p_disp_moments(int drop, int order);
+void p_stoch_simul();
+void p_irf();
+void p_disp_dr();
+void p_disp_moments();
 
 // optim_weights -> OPTIM_WEIGHTS ';' . optim_weights_list END
+// Checks that the model block has been read and writes the block's head.
 void p_optim_weights_init();
 // One entry: the variable and its weight expression.
 void p_optim_weights(const token* p_t, const queue* p_q);
@@ -48,6 +51,7 @@ void p_osr_params(const char* name);
 void p_osr();
 
 // calib_var -> CALIB_VAR ';' . calib_var_list END
+// Checks that the model block has been read and writes the block's head.
 void p_calib_init();
 // A variance target with its weight text.
 void p_calib_var(const token* p_t, const queue* p_q, const char* weight);

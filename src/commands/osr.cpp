@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codegen/p_expression.h"
+#include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
 #include "commands/commands.h"
 #include "ground/output.h"
@@ -12,6 +13,7 @@
 
 void p_optim_weights_init()
 {
+    require_model_block("optim_weights");
     // No line end: the first weight follows on the same line.
     str_output("/*");
     str_output(" OPTIM_WEIGHTS ");

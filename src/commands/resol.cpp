@@ -4,7 +4,7 @@
 #include "commands/commands.h"
 #include "ground/output.h"
 
-void p_resol(int dr_algo, int linear, int order, const queue* /* model: not needed */)
+void p_resol(int dr_algo, int linear, int order)
 {
     str_output("dr_ = resol(ys_," + std::to_string(dr_algo) + "," + std::to_string(linear) + "," +
                std::to_string(order) + ");\n");

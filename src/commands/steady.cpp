@@ -2,7 +2,7 @@
 #include "commands/commands.h"
 #include "ground/output.h"
 
-void p_steady(const queue* /* model: not needed for this line */)
+void p_steady()
 {
     str_output("steady");
     str_output(";\n");

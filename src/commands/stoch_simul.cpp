@@ -1,8 +1,6 @@
 // stoch_simul, irf, disp_dr and disp_moments: their options are kept for
 // later statements, but the generated program does not do this work, so
 // the user is told that each statement is left out.
-#include <string>
-
 #include "commands/commands.h"
 #include "ground/report.h"
 
@@ -11,22 +9,22 @@ static void not_translated(const char* command)
     report_warning("WARNING: %s is not translated; the generated program leaves it out\n", command);
 }
 
-void p_stoch_simul(int, int, int, int, int, int, int, int, int, int, int)
+void p_stoch_simul()
 {
     not_translated("stoch_simul");
 }
 
-void p_irf(const std::string&, double, int, int, int, int)
+void p_irf()
 {
     not_translated("irf");
 }
 
-void p_disp_dr(int)
+void p_disp_dr()
 {
     not_translated("disp_dr");
 }
 
-void p_disp_moments(int, int)
+void p_disp_moments()
 {
     not_translated("disp_moments");
 }

@@ -5,9 +5,18 @@
  * token is scanned, which fixes where copied text lands in the output. */
 
 %code requires {
+#include "symbols/lead_lag.h"
+
 struct queue;
 struct token;
 struct loop;
+
+/* The file of korvtype and korvsave: its name and its extension ("" when
+ * none is written). */
+struct file_name {
+    const char* name;
+    const char* ext;
+};
 }
 
 %code provides {
@@ -19,11 +28,9 @@ void yyerror(const char* s);
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
 #include "commands/name_list.h"
-#include "ground/options.h"
 #include "grammar/parser_state.h"
-#include "grammar/periods.h"
 #include "grammar/statement_memory.h"
-#include "grammar/statement_order.h"
+#include "ground/options.h"
 #include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/number.h"
@@ -34,11 +41,11 @@ void yyerror(const char* s);
 #include "values/shocks.h"
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
+static const lead_lag_text no_lead_lag = {"0", LEAD_NUMBER, 1};
 static int lead_sign(const char* op);
-static void entry_written();
+static queue* residual(queue* left, queue* right);
 static void declare_range(const char* first, const char* last);
-static void stoch_simul_statement();
-static void irf_statement();
+static void entry_written();
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -50,6 +57,8 @@ static void irf_statement();
     queue* p_queue;
     token* p_tok;
     loop* p_loop;
+    lead_lag_text lead_lag;
+    file_name file;
 }
 
 /* Token kinds with the codes the scanner returns; keep in step with the
@@ -69,18 +78,24 @@ static void irf_statement();
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323
 
-%type <p_queue> equation_list equation other_inst do_loop p_expr expression elem_exp
-%type <p_queue> var_exp indexed_var_exp sum_exp prod_exp
+%type <p_queue> equation_list model_entry equation other_inst do_loop p_expr
+%type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
 %type <p_tok> expr1
+%type <lead_lag> lead_lag
 %type <p_loop> loop_init
-%type <p_queue> period_list value_list value_list1 value_list2 triangular_matrix triangular_row
-%type <string> calib_weight
+%type <string> loop_index number
+%type <p_queue> period_list value_list value_list1 value_list2
+%type <p_queue> triangular_matrix triangular_row matrix_elem
+%type <file> results_file file_name
 
-/* The one ambiguity, met after a variable (at the start of an expression
- * and further on) and after an indexed name: '(' could open its lead/lag
- * or a parenthesised element that follows it. Shifting reads it as the
- * lead/lag, so x (y) is an error and x*(y) is fine. */
-%expect 3
+/* The one ambiguity, met after a variable and after an indexed name: '('
+ * could open its lead/lag or a parenthesised element that follows it.
+ * The forms without a lead/lag rank below '(', so the parser shifts and
+ * reads it as the lead/lag: x (y) is an error and x*(y) is fine. Any other
+ * conflict fails the build. */
+%precedence NO_LEAD_LAG
+%precedence '('
+%expect 0
 
 %start statement_list
 
@@ -95,14 +110,12 @@ statement_list
     | statement_list statement      { statement_done(); }
     ;
 
+/* The model block keeps its equations for the rest of the run. */
 statement
     : periods
-    | var
-    | varexo
-    | varrecur
-    | parameters
+    | declaration
     | longnames     { longname = 1; }
-    | model
+    | model         { keep_statement(); }
     | initval
     | endval
     | shocks
@@ -141,67 +154,54 @@ periods
     ;
 
 /* The kind is set right after the keyword, before the first name is read. */
-var
+declaration
     : VAR { varlist_flag = KIND_ENDO; } varlist ';'
-    ;
-
-varexo
-    : VAREXO { varlist_flag = KIND_EXO; } varlist ';'
-    ;
-
-varrecur
-    : VARRECUR { varlist_flag = KIND_RECUR; } varlist ';'
-    ;
-
-parameters
-    : PARAMETERS { varlist_flag = KIND_PARAM; } varlist ';'
+    | VAREXO { varlist_flag = KIND_EXO; } varlist ';'
+    | VARRECUR { varlist_flag = KIND_RECUR; } varlist ';'
+    | PARAMETERS { varlist_flag = KIND_PARAM; } varlist ';'
     ;
 
 /* Names and name ranges (x1-x5), separated by blanks or single commas. */
 varlist
-    : varlist NAME '-' NAME         { declare_range($2, $4); }
-    | varlist ',' NAME '-' NAME     { declare_range($3, $5); }
-    | varlist NAME                  { add_var($2, varlist_flag); }
-    | varlist ',' NAME              { add_var($3, varlist_flag); }
+    : varlist_entry
+    | varlist varlist_entry
+    | varlist ',' varlist_entry
+    ;
+
+varlist_entry
+    : NAME                          { add_var($1, varlist_flag); }
     | NAME '-' NAME                 { declare_range($1, $3); }
-    | NAME                          { add_var($1, varlist_flag); }
     ;
 
 /* ---- Model block ------------------------------------------------------- */
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); } equation_list END
-        {
-            model = $4;
-            keep_statement();
-            print_model(model);
-        }
+    : MODEL ';' { print_var(); } equation_list END      { print_model($4); }
     ;
 
 /* Equations and '#' lines in order, loop bodies expanded in place. */
 equation_list
-    : equation_list equation    { $$ = add_to_queue($1, $2); }
-    | equation_list other_inst  { $$ = add_to_queue($1, $2); }
-    | equation_list do_loop     { $$ = copy_queue($1, $2); }
-    | equation                  { $$ = create_queue($1); }
-    | other_inst                { $$ = create_queue($1); }
+    : equation_list model_entry     { $$ = add_to_queue($1, $2); }
+    | equation_list do_loop         { $$ = copy_queue($1, $2); }
+    | model_entry                   { $$ = create_queue($1); }
     | do_loop
+    ;
+
+model_entry
+    : equation
+    | other_inst
     ;
 
 /* left = right becomes the residual left -(right). */
 equation
-    : expression EQUAL expression ';'
-        {
-            add_to_queue($1, fixed_token(" -("));
-            $$ = end_equation(add_to_queue(copy_queue($1, $3), fixed_token(")")));
-        }
-    | expression ';'            { $$ = end_equation($1); }
+    : expression EQUAL expression ';'   { $$ = end_equation(residual($1, $3)); }
+    | expression ';'                    { $$ = end_equation($1); }
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */
 other_inst
-    : POUND p_expr EOL          { mark_pound($2); $$ = $2; }
+    : POUND p_expr EOL          { $$ = mark_pound($2); }
     ;
 
 p_expr
@@ -212,16 +212,14 @@ p_expr
 
 /* ---- Values, shocks and covariance ------------------------------------- */
 
-/* Each block checks that the model block has numbered the variables and
- * writes its head before its first entry is scanned. */
+/* Each block writes its head, which checks that the model block has
+ * numbered the variables, before its first entry is scanned. */
 initval
-    : INITVAL ';' { require_model_block("initval"); p_initval(); } initval_list END
-        { pe_initval(); }
+    : INITVAL ';' { p_initval(); } initval_list END     { pe_initval(); }
     ;
 
 endval
-    : ENDVAL ';' { require_model_block("endval"); p_endval(); } initval_list END
-        { pe_endval(); }
+    : ENDVAL ';' { p_endval(); } initval_list END       { pe_endval(); }
     ;
 
 /* Each entry is written, and what it made released, as soon as it is read. */
@@ -235,11 +233,11 @@ initval_elem
     ;
 
 shocks
-    : SHOCKS ';' { require_model_block("shocks"); ms_flag = 0; p_i_shocks(); } shock_list END
+    : SHOCKS ';' { p_i_shocks(0); } shock_list END
     ;
 
 mshocks
-    : MSHOCKS ';' { require_model_block("mshocks"); ms_flag = 1; p_i_shocks(); } shock_list END
+    : MSHOCKS ';' { p_i_shocks(1); } shock_list END
     ;
 
 shock_list
@@ -248,13 +246,12 @@ shock_list
     ;
 
 /* A deterministic shock, or a standard error, variance or covariance of
- * a stochastic one; the stochastic forms switch simulations to it. */
+ * a stochastic one. */
 shock_elem
-    : VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'
-        { p_shocks($2, $5, $8, ms_flag); }
-    | VAR VAR_ID ';' STDERR expression ';'          { simul_algo = 1; p_stderr($2, $5); }
-    | VAR VAR_ID EQUAL expression ';'               { simul_algo = 1; p_variance($2, $2, $4); }
-    | VAR VAR_ID ',' VAR_ID EQUAL expression ';'    { simul_algo = 1; p_variance($2, $4, $6); }
+    : VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'  { p_shocks($2, $5, $8); }
+    | VAR VAR_ID ';' STDERR expression ';'          { p_stderr($2, $5); }
+    | VAR VAR_ID EQUAL expression ';'               { p_variance($2, $2, $4); }
+    | VAR VAR_ID ',' VAR_ID EQUAL expression ';'    { p_variance($2, $4, $6); }
     ;
 
 /* Single periods and ranges first:last, separated by blanks. */
@@ -272,10 +269,8 @@ value_list
     ;
 
 value_list1
-    : value_list1 DNUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
-    | value_list1 INUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
-    | DNUMBER                   { $$ = create_queue(create_queue(text($1))); }
-    | INUMBER                   { $$ = create_queue(create_queue(text($1))); }
+    : value_list1 number        { $$ = add_to_queue($1, create_queue(text($2))); }
+    | number                    { $$ = create_queue(create_queue(text($1))); }
     ;
 
 value_list2
@@ -283,28 +278,31 @@ value_list2
     | '(' expression ')'                { $$ = create_queue($2); }
     ;
 
-/* A triangle of rows separated by ';'; each Sigma_e starts its shape test
- * afresh. A row is checked once the token after it has been read. */
+number
+    : DNUMBER
+    | INUMBER
+    ;
+
+/* A triangle of rows separated by ';'. A row is checked once the token
+ * after it has been read. */
 sigma_e
-    : SIGMA_E '=' '[' { require_model_block("Sigma_e"); tr_row = 0; tr_reset(); }
-      triangular_matrix ']' ';'     { p_sigma_e($5); }
+    : SIGMA_E '=' '[' { p_sigma_e_init(); } triangular_matrix ']' ';'   { p_sigma_e($5); }
     ;
 
 triangular_matrix
-    : triangular_matrix ';' { tr_col = 0; } triangular_row
-        { tr_check(++tr_row, tr_col); $$ = add_to_queue($1, $4); }
-    | { tr_col = 0; } triangular_row
-        { tr_check(++tr_row, tr_col); $$ = create_queue($2); }
+    : triangular_matrix ';' { tr_row_start(); } triangular_row  { $$ = add_to_queue($1, tr_row_end($4)); }
+    | { tr_row_start(); } triangular_row                         { $$ = create_queue(tr_row_end($2)); }
     ;
 
 /* Numbers and parenthesised expressions, mixed freely. */
 triangular_row
-    : triangular_row '(' expression ')' { $$ = add_to_queue($1, $3); ++tr_col; }
-    | triangular_row DNUMBER            { $$ = add_to_queue($1, create_queue(text($2))); ++tr_col; }
-    | triangular_row INUMBER            { $$ = add_to_queue($1, create_queue(text($2))); ++tr_col; }
-    | '(' expression ')'                { $$ = create_queue($2); ++tr_col; }
-    | DNUMBER                           { $$ = create_queue(create_queue(text($1))); ++tr_col; }
-    | INUMBER                           { $$ = create_queue(create_queue(text($1))); ++tr_col; }
+    : triangular_row matrix_elem    { $$ = add_to_queue($1, $2); }
+    | matrix_elem                   { $$ = create_queue($1); }
+    ;
+
+matrix_elem
+    : '(' expression ')'            { $$ = tr_element($2); }
+    | number                        { $$ = tr_element(create_queue(text($1))); }
     ;
 
 /* ---- Loops ------------------------------------------------------------- */
@@ -316,10 +314,14 @@ do_loop
 /* The index is entered once the token after the head has been read, so
  * the body scans it as INDEX. */
 loop_init
-    : NAME EQUAL INUMBER TO INUMBER                 { $$ = initial_loop($1, $3, $5, "1"); }
-    | NAME EQUAL INUMBER TO INUMBER BY INUMBER      { $$ = initial_loop($1, $3, $5, $7); }
-    | INDEX EQUAL INUMBER TO INUMBER                { $$ = initial_loop($1, $3, $5, "1"); }
-    | INDEX EQUAL INUMBER TO INUMBER BY INUMBER     { $$ = initial_loop($1, $3, $5, $7); }
+    : loop_index EQUAL INUMBER TO INUMBER               { $$ = initial_loop($1, $3, $5, "1"); }
+    | loop_index EQUAL INUMBER TO INUMBER BY INUMBER    { $$ = initial_loop($1, $3, $5, $7); }
+    ;
+
+/* A name already used as a loop index scans as INDEX. */
+loop_index
+    : NAME
+    | INDEX
     ;
 
 sum_exp
@@ -337,21 +339,24 @@ prod_exp
  * groups (parentheses, indexed names, sums and products) are built as
  * queues and joined. */
 expression
-    : expression elem_exp                           { $$ = copy_queue($1, $2); }
+    : expression expr1          { $$ = add_to_queue($1, $2); }
+    | expression elem_exp       { $$ = copy_queue($1, $2); }
+    | expr1                     { $$ = create_queue($1); }
     | elem_exp
-    | expr1                                         { $$ = create_queue($1); }
-    | expression NAME                               { $$ = add_to_queue($1, text($2)); }
-    | expression ','                                { $$ = add_to_queue($1, fixed_token(",")); }
-    | expression OPERATORS                          { $$ = add_to_queue($1, fixed_token($2)); }
-    | expression ':'                                { $$ = add_to_queue($1, fixed_token(":")); }
-    | expression INUMBER                            { $$ = add_to_queue($1, text($2)); }
-    | expression DNUMBER                            { $$ = add_to_queue($1, text($2)); }
-    | expression INDEX                              { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
-    | expression VAR_ID '(' INUMBER ')'             { $$ = add_to_queue($1, set_ll($2, $4, INUMBER)); }
-    | expression VAR_ID '(' OPERATORS INUMBER ')'   { $$ = add_to_queue($1, set_ll($2, $5, INUMBER, lead_sign($4))); }
-    | expression VAR_ID '(' INDEX ')'               { $$ = add_to_queue($1, set_ll($2, $4, INDEX)); }
-    | expression VAR_ID '(' OPERATORS INDEX ')'     { $$ = add_to_queue($1, set_ll($2, $5, INDEX, lead_sign($4))); }
-    | expression VAR_ID                             { $$ = add_to_queue($1, set_ll($2, "0", INUMBER)); }
+    ;
+
+/* A single token of an expression. Every variable occurrence gets its
+ * lead or lag, 0 when none is written. */
+expr1
+    : NAME                              { $$ = text($1); }
+    | ','                               { $$ = fixed_token(","); }
+    | OPERATORS                         { $$ = fixed_token($1); }
+    | ':'                               { $$ = fixed_token(":"); }
+    | INUMBER                           { $$ = text($1); }
+    | DNUMBER                           { $$ = text($1); }
+    | INDEX                             { $$ = make_token($1, NBR_INDEX); }
+    | VAR_ID lead_lag                   { $$ = set_ll($1, $2); }
+    | VAR_ID %prec NO_LEAD_LAG          { $$ = set_ll($1, no_lead_lag); }
     ;
 
 elem_exp
@@ -361,30 +366,19 @@ elem_exp
     | prod_exp
     ;
 
-/* The single token that begins an expression, as above. Every variable
- * occurrence gets its lead or lag, 0 when none is written. */
-expr1
-    : NAME                                  { $$ = text($1); }
-    | ','                                   { $$ = fixed_token(","); }
-    | OPERATORS                             { $$ = fixed_token($1); }
-    | ':'                                   { $$ = fixed_token(":"); }
-    | INUMBER                               { $$ = text($1); }
-    | DNUMBER                               { $$ = text($1); }
-    | INDEX                                 { $$ = make_token($1, NBR_INDEX); }
-    | VAR_ID '(' INUMBER ')'                { $$ = set_ll($1, $3, INUMBER); }
-    | VAR_ID '(' OPERATORS INUMBER ')'      { $$ = set_ll($1, $4, INUMBER, lead_sign($3)); }
-    | VAR_ID '(' INDEX ')'                  { $$ = set_ll($1, $3, INDEX); }
-    | VAR_ID '(' OPERATORS INDEX ')'        { $$ = set_ll($1, $4, INDEX, lead_sign($3)); }
-    | VAR_ID                                { $$ = set_ll($1, "0", INUMBER); }
+/* What is written in parentheses after a variable: a number or a loop
+ * index, with a sign written apart from it or none. */
+lead_lag
+    : '(' INUMBER ')'               { $$ = {$2, LEAD_NUMBER, 1}; }
+    | '(' OPERATORS INUMBER ')'     { $$ = {$3, LEAD_NUMBER, lead_sign($2)}; }
+    | '(' INDEX ')'                 { $$ = {$2, LEAD_INDEX, 1}; }
+    | '(' OPERATORS INDEX ')'       { $$ = {$3, LEAD_INDEX, lead_sign($2)}; }
     ;
 
 /* The lead or lag of an indexed name is kept on its base token. */
 var_exp
-    : indexed_var_exp '(' INUMBER ')'           { set_ll(token_at($1, 0), $3, INUMBER); }
-    | indexed_var_exp '(' OPERATORS INUMBER ')' { set_ll(token_at($1, 0), $4, INUMBER, lead_sign($3)); }
-    | indexed_var_exp '(' INDEX ')'             { set_ll(token_at($1, 0), $3, INDEX); }
-    | indexed_var_exp '(' OPERATORS INDEX ')'   { set_ll(token_at($1, 0), $4, INDEX, lead_sign($3)); }
-    | indexed_var_exp                           { set_ll(token_at($1, 0), "0", INUMBER); }
+    : indexed_var_exp lead_lag              { set_ll(token_at($1, 0), $2); }
+    | indexed_var_exp %prec NO_LEAD_LAG     { set_ll(token_at($1, 0), no_lead_lag); }
     ;
 
 /* x$i$j: the base name, then one part per index. */
@@ -396,77 +390,81 @@ indexed_var_exp
 /* ---- Name lists of commands -------------------------------------------- */
 
 /* Names with optional aliases (y k=cap), separated by blanks or single
- * commas; the first name starts the list afresh. */
+ * commas. Each statement starts with an empty list. */
 varlist4
-    : varlist4 NAME                 { add_tmpvar($2, nullptr); }
-    | varlist4 NAME '=' NAME        { add_tmpvar($2, $4); }
-    | varlist4 ',' NAME             { add_tmpvar($3, nullptr); }
-    | varlist4 ',' NAME '=' NAME    { add_tmpvar($3, $5); }
-    | NAME                          { empty_tmpvar(); add_tmpvar($1, nullptr); }
-    | NAME '=' NAME                 { empty_tmpvar(); add_tmpvar($1, $3); }
+    : name_alias
+    | varlist4 name_alias
+    | varlist4 ',' name_alias
+    ;
+
+name_alias
+    : NAME                          { add_tmpvar($1, nullptr); }
+    | NAME '=' NAME                 { add_tmpvar($1, $3); }
+    ;
+
+opt_names
+    : %empty
+    | varlist4
     ;
 
 /* ---- Result output ----------------------------------------------------- */
 
 kor2vec
-    : KOR2VEC ';'                                   { kor2vec(0); }
-    | KOR2VEC { empty_tmpvar(); } varlist4 ';'      { kor2vec(1); }
+    : KOR2VEC ';'                   { kor2vec(0); }
+    | KOR2VEC varlist4 ';'          { kor2vec(1); }
     ;
 
 rplot
-    : RPLOT { empty_tmpvar(); } varlist4 ';'        { print_rplot(); }
+    : RPLOT varlist4 ';'            { print_rplot(); }
     ;
 
-/* The file as name or name.ext, with or without parentheses; a name list
- * after the parenthesised forms is read and not written. */
 korvtype
-    : KORVTYPE '(' NAME ')' ';'                     { p_korvtype($3, ""); }
-    | KORVTYPE '(' NAME ')' varlist4 ';'            { p_korvtype($3, ""); }
-    | KORVTYPE NAME ';'                             { p_korvtype($2, ""); }
-    | KORVTYPE '(' NAME '.' NAME ')' ';'            { p_korvtype($3, $5); }
-    | KORVTYPE '(' NAME '.' NAME ')' varlist4 ';'   { p_korvtype($3, $5); }
-    | KORVTYPE NAME '.' NAME ';'                    { p_korvtype($2, $4); }
+    : KORVTYPE results_file ';'     { p_korvtype($2.name, $2.ext); }
     ;
 
 korvsave
-    : KORVSAVE '(' NAME ')' ';'                     { p_korvsave($3, ""); }
-    | KORVSAVE '(' NAME ')' varlist4 ';'            { p_korvsave($3, ""); }
-    | KORVSAVE NAME ';'                             { p_korvsave($2, ""); }
-    | KORVSAVE '(' NAME '.' NAME ')' ';'            { p_korvsave($3, $5); }
-    | KORVSAVE '(' NAME '.' NAME ')' varlist4 ';'   { p_korvsave($3, $5); }
-    | KORVSAVE NAME '.' NAME ';'                    { p_korvsave($2, $4); }
+    : KORVSAVE results_file ';'     { p_korvsave($2.name, $2.ext); }
+    ;
+
+/* The file with or without parentheses; a name list after the
+ * parenthesised form is read and not written. */
+results_file
+    : file_name
+    | '(' file_name ')' opt_names   { $$ = $2; }
+    ;
+
+file_name
+    : NAME                          { $$ = {$1, ""}; }
+    | NAME '.' NAME                 { $$ = {$1, $3}; }
     ;
 
 /* ---- Solution and simulation ------------------------------------------- */
 
 steady
-    : STEADY ';'                        { p_steady(model); }
+    : STEADY ';'                            { p_steady(); }
     ;
 
 keyword
-    : KEYWORD ';'                       { p_keyword($1); }
+    : KEYWORD ';'                           { p_keyword($1); }
     ;
 
 resol
-    : RESOL ';'                         { p_resol(dr_algo, linear, order, model); }
-    | RESOL '(' options_list2 ')' ';'   { p_resol(dr_algo, linear, order, model); }
+    : RESOL opt_resol_options ';'           { p_resol(dr_algo, linear, order); }
     ;
 
 simul
-    : SIMUL ';'                         { p_simul(simul_algo, linear, order, replic); }
-    | SIMUL '(' options_list3 ')' ';'   { p_simul(simul_algo, linear, order, replic); }
+    : SIMUL opt_simul_options ';'           { p_simul(simul_algo, linear, order, replic); }
     ;
 
 dsample
-    : DSAMPLE ';'                       { p_dsample(0, nullptr, nullptr); }
-    | DSAMPLE INUMBER ';'               { p_dsample(1, $2, nullptr); }
-    | DSAMPLE INUMBER INUMBER ';'       { p_dsample(2, $2, $3); }
+    : DSAMPLE ';'                           { p_dsample(0, nullptr, nullptr); }
+    | DSAMPLE INUMBER ';'                   { p_dsample(1, $2, nullptr); }
+    | DSAMPLE INUMBER INUMBER ';'           { p_dsample(2, $2, $3); }
     ;
 
 /* Without names: every endogenous variable. */
 d_corr
-    : D_CORR ';'                        { empty_tmpvar(); p_d_corr(); }
-    | D_CORR varlist4 ';'               { p_d_corr(); }
+    : D_CORR opt_names ';'                  { p_d_corr(); }
     ;
 
 /* ---- Stochastic simulation, responses, moments ------------------------- */
@@ -474,42 +472,34 @@ d_corr
 /* Their options are applied and kept for later statements; the writers
  * report that the statements themselves are left out. */
 stoch_simul
-    : STOCH_SIMUL ';'                                   { stoch_simul_statement(); }
-    | STOCH_SIMUL '(' options_list1 ')' ';'             { stoch_simul_statement(); }
-    | STOCH_SIMUL varlist4 ';'                          { stoch_simul_statement(); }
-    | STOCH_SIMUL '(' options_list1 ')' varlist4 ';'    { stoch_simul_statement(); }
+    : STOCH_SIMUL opt_stoch_simul_options opt_names ';'     { p_stoch_simul(); }
     ;
 
 irf
-    : IRF ';'                                           { irf_statement(); }
-    | IRF '(' option_list_irf ')' ';'                   { irf_statement(); }
-    | IRF varlist4 ';'                                  { irf_statement(); }
-    | IRF '(' option_list_irf ')' varlist4 ';'          { irf_statement(); }
+    : IRF opt_irf_options opt_names ';'                     { p_irf(); }
     ;
 
-/* The order given here is for this statement only. */
 disp_dr
-    : DISP_DR ';'                                       { p_disp_dr(order); }
-    | DISP_DR '(' ORDER '=' INUMBER ')' ';'             { p_disp_dr(int_value($5)); }
-    | DISP_DR varlist4 ';'                              { p_disp_dr(order); }
-    | DISP_DR '(' ORDER '=' INUMBER ')' varlist4 ';'    { p_disp_dr(int_value($5)); }
+    : DISP_DR opt_disp_dr_options opt_names ';'             { p_disp_dr(); }
     ;
 
 disp_moments
-    : DISP_MOMENTS ';'                                          { p_disp_moments(drop, order); }
-    | DISP_MOMENTS '(' option_list_disp_moments ')' ';'         { p_disp_moments(drop, order); }
-    | DISP_MOMENTS varlist4 ';'                                 { p_disp_moments(drop, order); }
-    | DISP_MOMENTS '(' option_list_disp_moments ')' varlist4 ';' { p_disp_moments(drop, order); }
+    : DISP_MOMENTS opt_disp_moments_options opt_names ';'   { p_disp_moments(); }
     ;
 
 /* ---- Options ----------------------------------------------------------- */
 
-/* Each list takes one or more of its statement's options, separated by
- * single commas; an option is applied the moment it is read and stays in
- * force for later statements. */
-options_list1
+/* Each statement takes an optional list in parentheses of one or more of
+ * its options, separated by single commas; an option is applied the
+ * moment it is read and stays in force for later statements. */
+opt_stoch_simul_options
+    : %empty
+    | '(' stoch_simul_options ')'
+    ;
+
+stoch_simul_options
     : stoch_simul_option
-    | options_list1 ',' stoch_simul_option
+    | stoch_simul_options ',' stoch_simul_option
     ;
 
 stoch_simul_option
@@ -518,36 +508,62 @@ stoch_simul_option
     | option_irf
     ;
 
-options_list2
+opt_resol_options
+    : %empty
+    | '(' resol_options ')'
+    ;
+
+resol_options
     : resol_option
-    | options_list2 ',' resol_option
+    | resol_options ',' resol_option
     ;
 
 resol_option
     : option_dr_algo | option_linear | option_order
     ;
 
-options_list3
+opt_simul_options
+    : %empty
+    | '(' simul_options ')'
+    ;
+
+simul_options
     : simul_option
-    | options_list3 ',' simul_option
+    | simul_options ',' simul_option
     ;
 
 simul_option
     : option_simul_algo | option_linear | option_order | option_replic
     ;
 
-option_list_irf
+opt_irf_options
+    : %empty
+    | '(' irf_options ')'
+    ;
+
+irf_options
     : irf_option
-    | option_list_irf ',' irf_option
+    | irf_options ',' irf_option
     ;
 
 irf_option
     : option_order | option_replic | option_drop | option_varexo | option_shock_size
     ;
 
-option_list_disp_moments
+/* The order given here is for this statement only, which is left out. */
+opt_disp_dr_options
+    : %empty
+    | '(' ORDER '=' INUMBER ')'
+    ;
+
+opt_disp_moments_options
+    : %empty
+    | '(' disp_moments_options ')'
+    ;
+
+disp_moments_options
     : disp_moments_option
-    | option_list_disp_moments ',' disp_moments_option
+    | disp_moments_options ',' disp_moments_option
     ;
 
 disp_moments_option
@@ -572,13 +588,16 @@ option_shock_size   : SHOCK_SIZE '=' DNUMBER    { shock_size = decimal_value($3)
 
 /* Entries are a variable followed directly by its weight: y 1; */
 optim_weights
-    : OPTIM_WEIGHTS ';' { require_model_block("optim_weights"); p_optim_weights_init(); }
-      optim_weights_list END
+    : OPTIM_WEIGHTS ';' { p_optim_weights_init(); } optim_weights_list END
     ;
 
 optim_weights_list
-    : optim_weights_list VAR_ID expression ';'  { p_optim_weights($2, $3); entry_written(); }
-    | VAR_ID expression ';'                     { p_optim_weights($1, $2); entry_written(); }
+    : optim_weights_list optim_weights_elem     { entry_written(); }
+    | optim_weights_elem                        { entry_written(); }
+    ;
+
+optim_weights_elem
+    : VAR_ID expression ';'         { p_optim_weights($1, $2); }
     ;
 
 /* Each name is written the moment it is read. */
@@ -601,7 +620,7 @@ osr
 /* Variance targets (y = 0.01;) and covariance targets (y, k = 0.002;),
  * each with an optional weight after the variable: y(2) = 0.01; */
 calib_var
-    : CALIB_VAR ';' { require_model_block("calib_var"); p_calib_init(); } calib_var_list END
+    : CALIB_VAR ';' { p_calib_init(); } calib_var_list END
     ;
 
 calib_var_list
@@ -610,15 +629,10 @@ calib_var_list
     ;
 
 calib_entry
-    : VAR_ID EQUAL expression ';'                               { p_calib_var($1, $3, "1"); }
-    | VAR_ID '(' calib_weight ')' EQUAL expression ';'          { p_calib_var($1, $6, $3); }
-    | VAR_ID ',' VAR_ID EQUAL expression ';'                    { p_calib_covar($1, $3, $5, "1"); }
-    | VAR_ID ',' VAR_ID '(' calib_weight ')' EQUAL expression ';' { p_calib_covar($1, $3, $8, $5); }
-    ;
-
-calib_weight
-    : DNUMBER
-    | INUMBER
+    : VAR_ID EQUAL expression ';'                           { p_calib_var($1, $3, "1"); }
+    | VAR_ID '(' number ')' EQUAL expression ';'            { p_calib_var($1, $6, $3); }
+    | VAR_ID ',' VAR_ID EQUAL expression ';'                { p_calib_covar($1, $3, $5, "1"); }
+    | VAR_ID ',' VAR_ID '(' number ')' EQUAL expression ';' { p_calib_covar($1, $3, $8, $5); }
     ;
 
 calib
@@ -638,6 +652,13 @@ static int lead_sign(const char* op)
     return 1;
 }
 
+/* The tokens of left -(right), in the queue of the left side. */
+static queue* residual(queue* left, queue* right)
+{
+    add_to_queue(left, fixed_token(" -("));
+    return add_to_queue(copy_queue(left, right), fixed_token(")"));
+}
+
 /* A name range of the declaration being read. */
 static void declare_range(const char* first, const char* last)
 {
@@ -652,16 +673,4 @@ static void entry_written()
 {
     if (yychar == YYEMPTY)
         entry_done();
-}
-
-/* The settings that these statements read, in the order their writers take them. */
-static void stoch_simul_statement()
-{
-    p_stoch_simul(dr_algo, simul_algo, drop, linear, order, replic, ar, nocorr, nofunctions,
-                  nomoments, irf);
-}
-
-static void irf_statement()
-{
-    p_irf(varexo, shock_size, iter, drop, replic, order);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "commands/name_list.h"
 #include "loops/loop.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
@@ -46,6 +47,7 @@ void entry_done()
 
 void statement_done()
 {
+    empty_tmpvar();
     if (keep) {
         keep = false;
         texts = texts_now();

@@ -6,8 +6,9 @@
 // The statement being read keeps what it made: the model block, whose
 // equation list stays available as `model`.
 void keep_statement();
-// Called after every statement: releases the texts, tokens, queues, loop
-// heads and period entries it made unless it was kept.
+// Called after every statement: empties the name list and releases the
+// texts, tokens, queues, loop heads and period entries the statement made
+// unless it was kept.
 void statement_done();
 // Called after each entry of a block after the model block (initval,
 // endval, shocks, mshocks, optim_weights, calib_var), once the entry is

@@ -8,10 +8,7 @@
 
 #include "symbols/number.h"
 #include "symbols/pool.h"
-
 #include "symbols/var_table.h"
-// The token kinds INUMBER and INDEX of set_ll.
-#include "parser.hpp"
 
 static std::deque<token> token_pool;
 static std::deque<queue> queue_pool;
@@ -91,9 +88,10 @@ queue* end_equation(queue* p)
     return p;
 }
 
-void mark_pound(queue* p)
+queue* mark_pound(queue* p)
 {
     p->flag = 1;
+    return p;
 }
 
 token* make_token(const char* s, int nbr)
@@ -200,21 +198,22 @@ void set_ll1(token* p_v, int i)
     }
 }
 
-token* set_ll(token* first, const char* s, int c, int sign)
+token* set_ll(token* first, const lead_lag_text& written)
 {
-    if (c == INUMBER) {
+    const char* s = written.text;
+    if (written.kind == LEAD_NUMBER) {
         int value = s[0] == '0' && s[1] == '\0'
                         ? 0
-                        : saturated_int(static_cast<long long>(sign) * int_value(s));
+                        : saturated_int(static_cast<long long>(written.sign) * int_value(s));
         // The base of an indexed name is no variable yet: its lead or lag is
         // recorded when the loop has built the variable's name.
         if (first->group_base)
             first->lead_lag = value;
         else
             set_ll1(first, value);
-    } else if (c == INDEX) {
+    } else {
         first->lead_index = s;
-        first->lead_sign = static_cast<signed char>(sign);
+        first->lead_sign = static_cast<signed char>(written.sign);
     }
     return first;
 }

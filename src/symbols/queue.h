@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "symbols/lead_lag.h"
+
 struct var;
 
 // Markers in token::nbr for tokens that are not variables.
@@ -43,7 +45,8 @@ inline queue* add_to_queue(queue* p, void* p1)
 // Moves every element of p2 to the end of p1 and releases p2.
 queue* copy_queue(queue* p1, queue* p2);
 void free_queue(queue* p);
-void mark_pound(queue* p);
+// Marks the token list of a '#' line and returns it.
+queue* mark_pound(queue* p);
 // A complete equation keeps no spare room: the model block holds many.
 queue* end_equation(queue* p);
 
@@ -81,10 +84,8 @@ void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
 // Applies what is written in parentheses after a variable to its token, or
-// to the base token of an indexed name: `c` is the token kind of `s`
-// (INUMBER or INDEX); `sign` is -1 when a separate minus stands before it,
-// as in x(- 1) or x(-i). Returns the token.
-token* set_ll(token* first, const char* s, int c, int sign = 1);
+// to the base token of an indexed name. Returns the token.
+token* set_ll(token* first, const lead_lag_text& written);
 // Stops the bookkeeping once the model block has been written: its bounds
 // are the ones every later writer uses.
 void freeze_lead_lag();

@@ -6,7 +6,9 @@
 
 #include "codegen/model_writer.h"
 #include "codegen/p_expression.h"
+#include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
+#include "ground/options.h"
 #include "ground/output.h"
 #include "ground/report.h"
 #include "symbols/queue.h"
@@ -52,6 +54,7 @@ static bool is_shock_or_report(const token* v)
 
 void p_stderr(const token* v, const queue* expression)
 {
+    simul_algo = 1;
     if (!is_shock_or_report(v))
         return;
     declare_sigma_e();
@@ -63,25 +66,48 @@ void p_stderr(const token* v, const queue* expression)
 
 void p_variance(const token* v1, const token* v2, const queue* expression)
 {
+    simul_algo = 1;
     if (!is_shock_or_report(v1) || !is_shock_or_report(v2))
         return;
     declare_sigma_e();
     set_element(v1->nbr + 1, v2->nbr + 1, expression);
 }
 
+// The rows finished so far and the elements of the row being read.
+static int tr_row = 0;
+static int tr_col = 0;
 // The length the next row must have, and its change from row to row:
 // -1 after a first row of several elements (upper triangle), +1 after a
 // first row of one (lower triangle).
 static int old_col = 0;
 static int up_down = 0;
 
+void p_sigma_e_init()
+{
+    require_model_block("Sigma_e");
+    tr_reset();
+}
+
 void tr_reset()
 {
+    tr_row = 0;
     old_col = 0;
     up_down = 0;
 }
 
-void tr_check(int row, int col)
+void tr_row_start()
+{
+    tr_col = 0;
+}
+
+queue* tr_element(queue* element)
+{
+    ++tr_col;
+    return element;
+}
+
+// Checks row `row`, counted from 1, of `col` elements.
+static void tr_check(int row, int col)
 {
     if (row > exo_nbr || col > exo_nbr)
         report_fatal(1, "ERROR: Sigma_e has more rows or columns than exogenous variables in the "
@@ -94,6 +120,12 @@ void tr_check(int row, int col)
     old_col += up_down;
     if (col != old_col)
         report_fatal(1, "ERROR: Sigma_e isn't in triangular form!\n");
+}
+
+queue* tr_row_end(queue* row)
+{
+    tr_check(++tr_row, tr_col);
+    return row;
 }
 
 void p_sigma_e(const queue* p_q)

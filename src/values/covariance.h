@@ -4,6 +4,9 @@
 struct queue;
 struct token;
 
+// Both entry forms of a stochastic shock switch later simulations to the
+// stochastic algorithm (simul_algo 1), even when the entry is refused.
+
 // shock_elem -> VAR VAR_ID ';' STDERR expression ';'
 // The diagonal element of the shock: the square of its standard error.
 void p_stderr(const token* v, const queue* expression);
@@ -11,13 +14,22 @@ void p_stderr(const token* v, const queue* expression);
 //             | VAR VAR_ID ',' VAR_ID EQUAL expression ';'
 // A variance, or a covariance set in both symmetric places.
 void p_variance(const token* v1, const token* v2, const queue* expression);
+
 // sigma_e -> SIGMA_E '=' '[' . triangular_matrix ']' ';'
-// Starts the shape test of a new matrix.
+// Checks that the model block has been read and starts a new matrix.
+void p_sigma_e_init();
+// Starts a new matrix: no rows yet, and a fresh shape test.
 void tr_reset();
+// triangular_matrix -> ... . triangular_row
+// A row begins: no elements yet.
+void tr_row_start();
+// matrix_elem -> '(' expression ')' . | number .
+// Counts one element of the row and returns it.
+queue* tr_element(queue* element);
 // triangular_matrix -> ... triangular_row .
-// Checks the row just finished (row counted from 1, col elements); a matrix
-// that is not a triangle or is larger than exo_nbr ends the run.
-void tr_check(int row, int col);
+// Checks the row just finished and returns it: a matrix that is not a
+// triangle, or is larger than exo_nbr, ends the run.
+queue* tr_row_end(queue* row);
 // sigma_e -> SIGMA_E '=' '[' triangular_matrix ']' ';' .
 // Writes the matrix, a queue of rows of elements, into _Sigma_e.
 void p_sigma_e(const queue* p_q);

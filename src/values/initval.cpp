@@ -7,6 +7,7 @@
 
 #include "codegen/model_writer.h"
 #include "codegen/p_expression.h"
+#include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
 #include "ground/output.h"
 #include "ground/report.h"
@@ -44,6 +45,7 @@ static bool is_marked(const var* v)
 
 void p_initval()
 {
+    require_model_block("initval");
     open_marks();
     str_output("/* INITVAL */\n");
     str_output("_valf = 0;\n_endval=0;\n");
@@ -59,6 +61,7 @@ void p_initval()
 
 void p_endval()
 {
+    require_model_block("endval");
     open_marks();
     str_output("/* ENDVAL */\n");
     str_output("_ys0=_ys;\n_ex0=_exe;\n_recurs0=_recurs;\n_endval=1;\n");

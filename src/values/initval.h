@@ -5,10 +5,12 @@ struct queue;
 struct token;
 
 // initval -> INITVAL ';' . initval_list END
-// Opens an initval block: fresh marks, the prologue and zeroed vectors.
+// Opens an initval block once the model block has been read: fresh marks,
+// the prologue and zeroed vectors.
 void p_initval();
 // endval -> ENDVAL ';' . initval_list END
-// Opens an endval block: fresh marks; the initial values are saved.
+// Opens an endval block once the model block has been read: fresh marks;
+// the initial values are saved.
 void p_endval();
 // initval_elem -> VAR_ID EQUAL expression ';'
 // One value line of either block: the target element, then the expression.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
 #include "ground/output.h"
 #include "ground/report.h"
@@ -13,9 +14,13 @@
 #include "values/entry_name.h"
 
 static std::deque<period> period_pool;
+// The kind of the open block: 0 for shocks, 1 for mshocks.
+static int ms_flag = 0;
 
-void p_i_shocks()
+void p_i_shocks(int block_kind)
 {
+    require_model_block(block_kind != 0 ? "mshocks" : "shocks");
+    ms_flag = block_kind;
     str_output("/* (M)SHOCKS */\n");
     str_output("if not _valf;\n");
     str_output("  _ex[_xkmin+1:_iter+_xkmin+_xkmax,.]=ones(_iter+_xkmax,1).*_exe';\n");
@@ -44,7 +49,7 @@ static void write_value(const queue* value)
     }
 }
 
-void p_shocks(const token* v, const queue* per, const queue* val, int ms_flag)
+void p_shocks(const token* v, const queue* per, const queue* val)
 {
     if (per->ptr.size() != val->ptr.size()) {
         report_error("Error: periods and values don't match for shocks on variable %s\n",

@@ -11,10 +11,12 @@ struct period {
     int last = 0;
 };
 
-// shocks -> SHOCKS ';' . shock_list END, and the same for MSHOCKS
-// Starts a block: unless the values came from a file, every simulation
-// period starts from the exogenous values _exe.
-void p_i_shocks();
+// shocks -> SHOCKS ';' . shock_list END             (block_kind 0)
+// mshocks -> MSHOCKS ';' . shock_list END           (block_kind 1)
+// Starts a block once the model block has been read: unless the values
+// came from a file, every simulation period starts from the exogenous
+// values _exe.
+void p_i_shocks(int block_kind);
 // period_list -> ... INUMBER [':' INUMBER]
 // A new period entry from the texts of one entry; s2 is null for a single
 // period.
@@ -22,6 +24,6 @@ period* periods(const char* s1, const char* s2);
 std::size_t periods_now();
 void release_periods(std::size_t mark);
 // shock_elem -> VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'
-// Sets (ms_flag 0) or multiplies (ms_flag 1) the rows of _ex for the
+// Sets (in shocks) or multiplies (in mshocks) the rows of _ex for the
 // periods given, one value per period entry.
-void p_shocks(const token* v, const queue* per, const queue* val, int ms_flag);
+void p_shocks(const token* v, const queue* per, const queue* val);

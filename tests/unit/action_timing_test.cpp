@@ -225,8 +225,7 @@ TEST(ActionTiming, AStopKeepsWhatWasCopiedBeforeIt)
         SCOPED_TRACE(s.name);
         translation t = translate(s.model);
         std::string end = s.program_end;
-        ASSERT_GE(t.program.size(), end.size());
-        EXPECT_EQ(t.program.substr(t.program.size() - end.size()), end);
+        EXPECT_EQ(ending(t.program, end.size()), end);
         EXPECT_EQ(t.messages, s.message);
         EXPECT_EQ(t.status, 1);
     }

@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "codegen/model_writer.h"
-#include "ground/options.h"
-#include "ground/output.h"
-#include "scanner/scanner.h"
+#include "test_streams.h"
 #include "values/covariance.h"
-
-int yyparse();
 
 namespace {
 
@@ -31,7 +27,7 @@ const std::string not_triangular = "ERROR: Sigma_e isn't in triangular form!\n";
 const std::string too_large =
     "ERROR: Sigma_e has more rows or columns than exogenous variables in the model!\n";
 
-// Checks each row as the grammar does, naming the row first; a failing
+// Reads each row as the grammar does, naming the row first; a failing
 // check prints its message and ends the process with status 1. Standard
 // output goes to standard error, which the death test reads.
 [[noreturn]] void check_rows(const Shape& s)
@@ -43,7 +39,10 @@ const std::string too_large =
         int row = 0;
         for (int col : rows) {
             std::printf("row %d\n", ++row);
-            tr_check(row, col);
+            tr_row_start();
+            for (int i = 0; i < col; ++i)
+                tr_element(nullptr);
+            tr_row_end(nullptr);
         }
     }
     std::printf("passed\n");
@@ -72,39 +71,28 @@ TEST(SigmaEShape, TrianglesPassAndAnyOtherShapeStopsAtItsFirstBadRow)
     }
 }
 
-// Translates `text` as a whole model file, then ends the process with the
-// value of simul_algo as its status.
-[[noreturn]] void exit_with_simul_algo(const std::string& text)
-{
-    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    yyout = f_out = std::fopen("/dev/null", "w");
-    scanner_restart(in);
-    yyparse();
-    std::exit(simul_algo);
-}
-
 TEST(StochasticEntries, EachFormSwitchesSimulationsToStochastic)
 {
-    // Each translation runs in a freshly started process: one model block per run.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string model =
         "var y; varexo e u; parameters p; model; y = e + u; end;\n";
+    const std::string deterministic = "simul(0,0,0,0,0);\n";
+    const std::string stochastic = "simul(dr_,1,0,0,0);\n";
     const struct {
         const char* statements;
-        int simul_algo;
+        const std::string& simulation;
     } cases[] = {
-        {"shocks; var e; periods 1; values 0.1; end;", 0},
-        {"Sigma_e = [0.1; 0.2 0.3];", 0},
-        {"shocks; var e; stderr 0.1; end;", 1},
-        {"mshocks; var e = 0.1; end;", 1},
-        {"shocks; var e, u = 0.1; end;", 1},
+        {"shocks; var e; periods 1; values 0.1; end;", deterministic},
+        {"Sigma_e = [0.1; 0.2 0.3];", deterministic},
+        {"shocks; var e; stderr 0.1; end;", stochastic},
+        {"mshocks; var e = 0.1; end;", stochastic},
+        {"shocks; var e, u = 0.1; end;", stochastic},
         // Set even when the entry is rejected.
-        {"shocks; var p; stderr 0.1; end;", 1},
+        {"shocks; var p; stderr 0.1; end;", stochastic},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.statements);
-        EXPECT_EXIT(exit_with_simul_algo(model + c.statements),
-                    ::testing::ExitedWithCode(c.simul_algo), "");
+        std::string program = translate(model + c.statements + "\nsimul;").program;
+        std::string end = c.simulation + "end;\n";
+        EXPECT_EQ(ending(program, end.size()), end) << c.statements;
     }
 }
 

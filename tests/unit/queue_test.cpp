@@ -4,7 +4,6 @@
 #include <climits>
 #include <vector>
 
-#include "parser.hpp"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -80,7 +79,7 @@ TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
     set_ll1(y, INT_MIN);
     EXPECT_EQ(y->lead_lag, -INT_MAX);
     EXPECT_EQ(y_max_lag, INT_MAX);
-    set_ll(y, "-99999999999", INUMBER, -1); // y(- -99999999999)
+    set_ll(y, {"-99999999999", LEAD_NUMBER, -1}); // y(- -99999999999)
     EXPECT_EQ(y->lead_lag, INT_MAX);
     EXPECT_EQ(y_max_lead, INT_MAX);
     EXPECT_TRUE(iy.empty());
@@ -125,7 +124,7 @@ TEST(Queue, LeadsAndLagsWrittenWithASeparateSignStayInTheRangeOfInt)
     for (const Case& c : cases) {
         token* param = make_token("p", 0);
         param->endo_exo = KIND_PARAM;
-        set_ll(param, c.number, INUMBER, c.sign);
+        set_ll(param, {c.number, LEAD_NUMBER, c.sign});
         EXPECT_EQ(param->lead_lag, c.lead_lag) << c.sign << " " << c.number;
     }
 }

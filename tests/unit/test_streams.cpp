@@ -59,6 +59,11 @@ std::string captured_output()
     return text;
 }
 
+std::string ending(const std::string& text, std::size_t size)
+{
+    return size < text.size() ? text.substr(text.size() - size) : text;
+}
+
 translation translate(const std::string& model)
 {
     std::string program_path, messages_path;

@@ -19,6 +19,9 @@ struct translation {
     int status = -1;      // the exit status, -1 when the run did not exit
 };
 
+// The last `size` characters of `text`, or all of it when it is shorter.
+std::string ending(const std::string& text, std::size_t size);
+
 // Translates `model` as a whole model file in a child process, so that
 // this process keeps its state: every translation starts afresh, with one
 // model block of its own.

@@ -1,5 +1,5 @@
 // The periods statement.
-#include "grammar/periods.h"
+#include "commands/commands.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Value, shock and weight statements refer to the variables' numbers and
 // to the lead/lag bounds, which exist only once the model block is read.
-#include "grammar/statement_order.h"
+#include "codegen/statement_order.h"
 
+#include "codegen/model_writer.h"
 #include "ground/report.h"
-#include "grammar/parser_state.h"
 
 void require_model_block(const char* statement)
 {
