@@ -1,18 +1,16 @@
 // Loop heads.
 #include <cstring>
-#include <deque>
 
 #include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/number.h"
+#include "symbols/pool.h"
 #include "symbols/var_table.h"
-
-static std::deque<loop> loop_pool;
 
 loop* initial_loop(const char* name, const char* initial, const char* limit,
                    const char* increment)
 {
-    loop& l = loop_pool.emplace_back();
+    loop& l = *new_record<loop>();
     l.loop_index = int_value(initial);
     l.loop_limit = int_value(limit);
     l.loop_increment = int_value(increment);
@@ -27,14 +25,4 @@ loop* initial_loop(const char* name, const char* initial, const char* limit,
     if (known == nullptr || known->endo_exo != KIND_INDEX || known->name != name)
         add_var(name, KIND_INDEX);
     return &l;
-}
-
-std::size_t loops_now()
-{
-    return loop_pool.size();
-}
-
-void release_loops(std::size_t mark)
-{
-    loop_pool.resize(mark);
 }

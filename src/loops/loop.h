@@ -13,12 +13,10 @@ struct loop {
 };
 
 // loop_init -> NAME|INDEX EQUAL INUMBER TO INUMBER [BY INUMBER]
-// Makes the loop head and enters its index in the variable table, so that
-// the loop body scans the name as an index.
+// Makes the loop head, a record of the statement, and enters its index in
+// the variable table, so that the loop body scans the name as an index.
 loop* initial_loop(const char* name, const char* initial, const char* limit,
                    const char* increment);
-std::size_t loops_now();
-void release_loops(std::size_t mark);
 // do_loop -> DO loop_init ';' equation_list ENDO ';'
 // Returns the equations of the body, repeated for each index value.
 queue* do_loop(loop* l, const queue* q_eq1);

@@ -1,4 +1,4 @@
-// Text storage: a bump allocator over blocks that never move.
+// Text and record storage: a bump allocator over blocks that never move.
 #include "symbols/pool.h"
 
 #include <cstring>
@@ -21,18 +21,25 @@ char single_chars[256][2];
 
 } // namespace
 
+void* keep_bytes(std::size_t size, std::size_t align)
+{
+    // A new block starts at the allocator's alignment, which covers every
+    // record kept here.
+    std::size_t start = (used + align - 1) & ~(align - 1);
+    if (blocks.empty() || start > blocks.back().size || blocks.back().size - start < size) {
+        std::size_t new_size = size > block_size ? size : block_size;
+        blocks.push_back({std::make_unique<char[]>(new_size), new_size});
+        start = 0;
+    }
+    used = start + size;
+    return blocks.back().data.get() + start;
+}
+
 const char* keep_text(std::string_view s)
 {
-    std::size_t need = s.size() + 1;
-    if (blocks.empty() || blocks.back().size - used < need) {
-        std::size_t size = need > block_size ? need : block_size;
-        blocks.push_back({std::make_unique<char[]>(size), size});
-        used = 0;
-    }
-    char* p = blocks.back().data.get() + used;
+    char* p = static_cast<char*>(keep_bytes(s.size() + 1, 1));
     std::memcpy(p, s.data(), s.size());
     p[s.size()] = '\0';
-    used += need;
     return p;
 }
 

@@ -1,14 +1,27 @@
-// Storage for the texts made while a model file is read. Texts live in
-// blocks; everything stored after a mark can be released at once when the
-// statement that needed it is complete.
+// Storage for the texts and small records made while a model file is read.
+// They live in blocks; everything stored after a mark can be released at
+// once when the statement that needed it is complete.
 #pragma once
 #include <cstddef>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 // Returns a lasting NUL-terminated copy of `s`.
 const char* keep_text(std::string_view s);
 // The text of a single character, without storing anything.
 const char* char_text(char c);
+
+// Room for `size` bytes aligned to `align`, a power of two.
+void* keep_bytes(std::size_t size, std::size_t align);
+// A new record of a plain type (loop heads, period entries): nothing
+// needs to run when it is released.
+template <class T>
+T* new_record()
+{
+    static_assert(std::is_trivially_destructible_v<T>, "released without destructor");
+    return new (keep_bytes(sizeof(T), alignof(T))) T();
+}
 
 struct text_mark {
     std::size_t blocks = 0;

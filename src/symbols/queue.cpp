@@ -59,27 +59,19 @@ void free_queue(queue* p)
     free_queues.push_back(p);
 }
 
-std::size_t tokens_now()
+record_mark records_now()
 {
-    return token_pool.size();
+    return {texts_now(), token_pool.size(), queue_pool.size()};
 }
 
-void release_tokens(std::size_t mark)
+void release_records(const record_mark& mark)
 {
-    token_pool.resize(mark);
-}
-
-std::size_t queues_now()
-{
-    return queue_pool.size();
-}
-
-void release_queues(std::size_t mark)
-{
+    release_texts(mark.texts);
+    token_pool.resize(mark.tokens);
     // Every queue freed since the mark was made since the mark: the free
     // list holds only records of the statement being released.
     free_queues.clear();
-    queue_pool.resize(mark);
+    queue_pool.resize(mark.queues);
 }
 
 queue* end_equation(queue* p)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "symbols/lead_lag.h"
+#include "symbols/pool.h"
 
 struct var;
 
@@ -53,12 +54,16 @@ queue* end_equation(queue* p);
 inline token* token_at(const queue* q, std::size_t i) { return static_cast<token*>(q->ptr[i]); }
 inline queue* queue_at(const queue* q, std::size_t i) { return static_cast<queue*>(q->ptr[i]); }
 
-// Records made since a mark are released together when a statement is
-// complete; see grammar/statement_memory.
-std::size_t tokens_now();
-void release_tokens(std::size_t mark);
-std::size_t queues_now();
-void release_queues(std::size_t mark);
+// A point in the making of records: texts, tokens, queues and the plain
+// records of pool.h. Everything made after a mark is released at once
+// when a statement is complete; see grammar/statement_memory.
+struct record_mark {
+    text_mark texts;
+    std::size_t tokens = 0;
+    std::size_t queues = 0;
+};
+record_mark records_now();
+void release_records(const record_mark& mark);
 
 // A text, index or indexed-name token (the constructor named token(s, nbr)).
 token* make_token(const char* s, int nbr);

@@ -1,7 +1,6 @@
 // Deterministic shocks: rows of _ex set or multiplied over given periods.
 #include "values/shocks.h"
 
-#include <deque>
 #include <string>
 
 #include "codegen/statement_order.h"
@@ -9,11 +8,11 @@
 #include "ground/output.h"
 #include "ground/report.h"
 #include "symbols/number.h"
+#include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 #include "values/entry_name.h"
 
-static std::deque<period> period_pool;
 // The kind of the open block: 0 for shocks, 1 for mshocks.
 static int ms_flag = 0;
 
@@ -29,7 +28,7 @@ void p_i_shocks(int block_kind)
 
 period* periods(const char* s1, const char* s2)
 {
-    period& p = period_pool.emplace_back();
+    period& p = *new_record<period>();
     p.first = int_value(s1);
     p.last = s2 != nullptr ? int_value(s2) : 0;
     return &p;
@@ -90,14 +89,4 @@ void p_shocks(const token* v, const queue* per, const queue* val)
         }
         str_output(";\n");
     }
-}
-
-std::size_t periods_now()
-{
-    return period_pool.size();
-}
-
-void release_periods(std::size_t mark)
-{
-    period_pool.resize(mark);
 }

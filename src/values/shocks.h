@@ -1,6 +1,5 @@
 // Deterministic shocks: the shocks and mshocks blocks.
 #pragma once
-#include <cstddef>
 
 struct queue;
 struct token;
@@ -18,11 +17,9 @@ struct period {
 // values _exe.
 void p_i_shocks(int block_kind);
 // period_list -> ... INUMBER [':' INUMBER]
-// A new period entry from the texts of one entry; s2 is null for a single
-// period.
+// A new period entry, a record of the statement, from the texts of one
+// entry; s2 is null for a single period.
 period* periods(const char* s1, const char* s2);
-std::size_t periods_now();
-void release_periods(std::size_t mark);
 // shock_elem -> VAR VAR_ID ';' PERIODS period_list ';' VALUES value_list ';'
 // Sets (in shocks) or multiplies (in mshocks) the rows of _ex for the
 // periods given, one value per period entry.

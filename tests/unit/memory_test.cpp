@@ -1,13 +1,24 @@
-// Running out of memory ends the run with a message and status 1.
+// Memory: what a statement made is released once it is written, what the
+// model block made is kept, and running out of memory ends the run with a
+// message and status 1.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "codegen/model_writer.h"
+#include "ground/output.h"
 #include "ground/report.h"
+#include "parser.hpp"
+#include "scanner/scanner.h"
+#include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
+#include "test_streams.h"
 
 namespace {
 
@@ -64,6 +75,46 @@ TEST(Memory, TheLongestLagEndsTheRunInsteadOfAborting)
         GTEST_SKIP() << "address space limits do not apply under AddressSanitizer";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(lag_an_endogenous_variable_by_the_most(), testing::ExitedWithCode(1), "");
+}
+
+TEST(StatementMemory, RecordsAfterAMarkAreReusedAndOlderOnesStay)
+{
+    const char* older = keep_text("older");
+    record_mark mark = records_now();
+    const char* released = keep_text("released");
+    release_records(mark);
+    const char* reused = keep_text("reused");
+    EXPECT_EQ(reused, released);
+    EXPECT_STREQ(older, "older");
+    EXPECT_STREQ(reused, "reused");
+}
+
+// Translates a model block and the statements after it, then writes the
+// texts of the model's first equation to standard error and ends.
+[[noreturn]] void write_first_equation(const std::string& text)
+{
+    yyout = f_out = std::fopen("/dev/null", "w");
+    scanner_restart(text_input(text));
+    yyparse();
+    std::string written;
+    const queue* equation = queue_at(model, 0);
+    for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
+        const token* t = token_at(equation, i);
+        written += t->var_ptr != nullptr ? t->var_ptr->name : std::string(t->name);
+    }
+    std::fprintf(stderr, "[%s]\n", written.c_str());
+    std::exit(0);
+}
+
+TEST(StatementMemory, TheModelBlockKeepsWhatItMade)
+{
+    // The statements after the model block make texts of their own, in
+    // the storage that each of them releases again.
+    std::string text = "var y k; parameters alpha; model; y = alpha*k(-1) + 0.25; k = y; end;\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "initval; y = 1.5; k = 2.5; end; rplot y k; x = 3;\n";
+    EXPECT_EXIT(write_first_equation(text), testing::ExitedWithCode(0),
+                "\\[y -\\(alpha\\*k\\+0\\.25\\)\\]");
 }
 
 } // namespace
