@@ -47,15 +47,6 @@ void print_var()
         report_fatal(1, "Error: a model file can hold only one model block\n");
     model_seen = true;
 
-    int endo_original = 0;
-    int exo_original = 0;
-    for (var& v : var_list) {
-        if (v.endo_exo == KIND_EXO)
-            v.original_nbr = exo_original++;
-        else if (v.endo_exo == KIND_ENDO)
-            v.original_nbr = endo_original++;
-    }
-
     // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;
     for (var* v : vars_by_name()) {

@@ -18,7 +18,6 @@ struct var {
     std::string name;     // as declared, letter case kept
     int endo_exo = 0;     // kind code
     int nbr = 0;          // number within its kind, in name order (set by print_var)
-    int original_nbr = 0; // number within its kind, in declaration order
     int id = 0;           // position in declaration order, for per-entry marks
     bool numbered = false; // nbr is set: the variable was declared before the model block
 };
