@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks that the folders of src/ include each other one way only.
+#
+#   tests/layers/include_check.sh SRC_DIR
+#
+# The layers, lowest first; a folder may include its own headers and those
+# of lower layers, never those of its own layer or of a higher one:
+#   ground                 the output writer, reporting, the settings
+#   symbols                variable table, tokens and queues, texts
+#   loops codegen          loop expansion; model writers, value expressions
+#   values commands        value, shock and covariance writers; commands
+#   grammar scanner        the parser and the scanner
+#   driver                 the programs' entry point and preamble
+# One exception: the grammar reads the scanner's line counter
+# (grammar -> scanner). The generated parser.hpp holds the token kinds and
+# yyparse; only the grammar, the scanner and driver/main.cpp include it.
+# Prints every include that breaks a rule and ends with status 1 if any.
+set -u
+src=${1:?usage: include_check.sh SRC_DIR}
+
+layer_of() {
+  case $1 in
+    ground) echo 0 ;;
+    symbols) echo 1 ;;
+    loops|codegen) echo 2 ;;
+    values|commands) echo 3 ;;
+    grammar|scanner) echo 4 ;;
+    driver) echo 5 ;;
+    *) echo unknown ;;
+  esac
+}
+
+fail=0
+report() {
+  echo "$1: $2"
+  fail=1
+}
+
+while IFS= read -r file; do
+  rel=${file#"$src"/}
+  folder=${rel%%/*}
+  own=$(layer_of "$folder")
+  if [ "$own" = unknown ]; then
+    report "$rel" "a folder outside the layers"
+    continue
+  fi
+  while IFS= read -r line; do
+    target=$(sed -E 's/^#include "([^"]*)".*/\1/' <<<"$line")
+    if [ "$target" = parser.hpp ]; then
+      case $folder/ in
+        grammar/|scanner/) ;;
+        *) [ "$rel" = driver/main.cpp ] || report "$rel" "includes parser.hpp" ;;
+      esac
+      continue
+    fi
+    to=${target%%/*}
+    if [ "$to" = "$target" ]; then
+      report "$rel" "includes \"$target\", which names no folder"
+      continue
+    fi
+    [ "$to" = "$folder" ] && continue
+    [ "$folder/$to" = grammar/scanner ] && continue
+    layer=$(layer_of "$to")
+    if [ "$layer" = unknown ]; then
+      report "$rel" "includes \"$target\" from a folder outside the layers"
+    elif [ "$layer" -ge "$own" ]; then
+      report "$rel" "includes \"$target\": $folder may not include $to"
+    fi
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*/#include /')
+done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.y' -o -name '*.l' \) | sort)
+
+if [ $fail -eq 0 ]; then
+  echo "includes run one way: ground <- symbols <- loops, codegen <- values, commands <- grammar, scanner <- driver"
+fi
+exit $fail
