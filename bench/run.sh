@@ -45,11 +45,7 @@ fi
 
 # The peak memory is read with /usr/bin/time (Debian package time).
 if [ ! -x /usr/bin/time ]; then
-  echo "installing: time"
-  sudo=
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq && $sudo apt-get install -y -qq time >/dev/null ||
+  "$root/scripts/install_packages.sh" time ||
     echo "no /usr/bin/time: peaks include the measuring script's own memory" >&2
 fi
 

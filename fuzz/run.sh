@@ -33,12 +33,7 @@ if ! [[ $minutes =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 if ! command -v afl-fuzz >/dev/null 2>&1 || ! command -v afl-clang-fast++ >/dev/null 2>&1; then
-  echo "installing: afl++"
-  sudo=
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq afl++ >/dev/null
+  "$root/scripts/install_packages.sh" afl++
 fi
 
 # Two instrumented builds: one with the address and undefined-behaviour

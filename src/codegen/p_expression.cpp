@@ -8,6 +8,20 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
+const char* value_vector(int endo_exo)
+{
+    switch (endo_exo) {
+    case KIND_ENDO:
+        return "_ys";
+    case KIND_EXO:
+        return "_exe";
+    case KIND_RECUR:
+        return "_recurs";
+    default:
+        return nullptr;
+    }
+}
+
 void p_expression(const queue* q)
 {
     for (std::size_t i = 0; i < q->ptr.size(); ++i) {
@@ -23,22 +37,11 @@ void p_expression(const queue* q)
         }
         if (!has_number_or_report(t))
             continue;
-        std::string n = std::to_string(t->nbr + 1);
-        switch (t->endo_exo) {
-        case KIND_ENDO:
-            str_output("_ys[" + n + "]");
-            break;
-        case KIND_EXO:
-            str_output("_exe[" + n + "]");
-            break;
-        case KIND_RECUR:
-            str_output("_recurs[" + n + "]");
-            break;
-        case KIND_PARAM:
+        if (t->endo_exo == KIND_PARAM) {
             str_output(t->name);
-            break;
-        default:
-            break;
+            continue;
         }
+        if (const char* vector = value_vector(t->endo_exo))
+            str_output(std::string(vector) + "[" + std::to_string(t->nbr + 1) + "]");
     }
 }

@@ -86,22 +86,13 @@ void p_init(const token* v, const queue* q)
         // A variable declared after the model block has no element to set.
         if (!has_number_or_report(v))
             return;
-        std::string n = std::to_string(v->nbr + 1);
-        switch (v->endo_exo) {
-        case KIND_ENDO:
-            mark(v->var_ptr);
-            target = "_ys[" + n + "]=";
-            break;
-        case KIND_EXO:
-            mark(v->var_ptr);
-            target = "_exe[" + n + "]=";
-            break;
-        case KIND_RECUR:
-            target = "_recurs[" + n + "]=";
-            break;
-        default:
+        const char* vector = value_vector(v->endo_exo);
+        if (vector == nullptr)
             return;
-        }
+        // Only endogenous and exogenous variables are checked for a value.
+        if (v->endo_exo != KIND_RECUR)
+            mark(v->var_ptr);
+        target = std::string(vector) + "[" + std::to_string(v->nbr + 1) + "]=";
     }
     str_output(target);
     p_expression(q);

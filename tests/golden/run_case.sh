@@ -18,32 +18,12 @@ set -u
 case_dir=$1
 bin_dir=$2
 work=$3
+. "$(dirname "$0")/case_setup.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
-for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-  [ -e "$f" ] || continue
-  base=$(basename "$f")
-  case $base in
-    expected.*|args|program|inputs) ;;
-    *) cp -R "$f" "$work/" ;;
-  esac
-done
-if [ -f "$case_dir/inputs" ]; then
-  while IFS= read -r input; do
-    [ -n "$input" ] || continue
-    cp "$case_dir/$input" "$work/" || exit 1
-  done < "$case_dir/inputs"
-fi
-
-program=korvel_plain
-[ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
-args=(model)
-if [ -f "$case_dir/args" ]; then
-  mapfile -t args < "$case_dir/args"
-fi
-
-(cd "$work" && exec "$bin_dir/$program" "${args[@]}" > actual.stdout 2> actual.stderr)
+prepare_case "$case_dir" "$work" || exit 1
+run_translator "$bin_dir" "$work"
 status=$?
 
 fail=0

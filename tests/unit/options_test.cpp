@@ -2,35 +2,17 @@
 // list, and the malformed lists that are syntax errors.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "ground/output.h"
-#include "ground/report.h"
-#include "scanner/scanner.h"
-
-int yyparse();
+#include "test_streams.h"
 
 namespace {
 
-// Parses `text` and ends the process: status 0 when the whole text was
-// accepted, 1 after a syntax error (or any other error). Run inside a
-// death test, so that each parse starts from the state of the test.
-[[noreturn]] void parse(const std::string& text)
-{
-    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    std::freopen("/dev/null", "w", stdout);
-    yyout = f_out = std::fopen("/dev/null", "w");
-    scanner_restart(in);
-    yyparse();
-    end_run(error_noted() ? 1 : 0);
-}
-
+// A translation ends with status 0 when the whole text was accepted and
+// with 1 after a syntax error (or any other error).
 void expect_parse(const std::string& text, bool accepted)
 {
-    SCOPED_TRACE(text);
-    EXPECT_EXIT(parse(text), testing::ExitedWithCode(accepted ? 0 : 1), "");
+    EXPECT_EQ(translate(text).status, accepted ? 0 : 1) << text;
 }
 
 TEST(Options, EachListTakesExactlyItsOptions)

@@ -1,30 +1,21 @@
 // The line-wrapping rule of the writer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ground/output.h"
+#include "test_streams.h"
 
 namespace {
 
 // Runs the writer on a fresh stream from column 0 and returns the text.
 std::string written(const std::vector<std::string>& pieces)
 {
-    char* data = nullptr;
-    std::size_t size = 0;
-    f_out = open_memstream(&data, &size);
-    column = 0;
+    capture_output();
     for (const auto& piece : pieces)
         str_output(piece);
-    flush_output();
-    std::fclose(f_out);
-    f_out = nullptr;
-    std::string result(data, size);
-    std::free(data);
-    return result;
+    return captured_output();
 }
 
 std::vector<std::string> repeat(const std::string& s, int n)
@@ -89,18 +80,11 @@ TEST(Output, LeadingNewlineBreaksOnlyPastColumn80)
 
 TEST(Output, Integers)
 {
-    char* data = nullptr;
-    std::size_t size = 0;
-    f_out = open_memstream(&data, &size);
-    column = 0;
+    capture_output();
     i_output(-12);
     i_output(0);
     i_output(345);
-    flush_output();
-    std::fclose(f_out);
-    f_out = nullptr;
-    EXPECT_EQ(std::string(data, size), "-120345");
-    std::free(data);
+    EXPECT_EQ(captured_output(), "-120345");
 }
 
 } // namespace

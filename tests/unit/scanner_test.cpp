@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
-#include "ground/output.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
+#include "test_streams.h"
 
 namespace {
 
@@ -42,10 +41,8 @@ struct Scan {
 
 Scan scan(const std::string& text)
 {
-    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    char* data = nullptr;
-    std::size_t size = 0;
-    yyout = f_out = open_memstream(&data, &size);
+    std::FILE* in = text_input(text);
+    capture_output();
     scanner_restart(in);
     Scan result;
     for (int kind = yylex(); kind != 0; kind = yylex()) {
@@ -71,12 +68,8 @@ Scan scan(const std::string& text)
         }
     }
     result.lines = yylineno;
-    flush_output();
-    std::fclose(f_out);
-    yyout = f_out = nullptr;
+    result.copied = captured_output();
     std::fclose(in);
-    result.copied.assign(data, size);
-    std::free(data);
     return result;
 }
 
