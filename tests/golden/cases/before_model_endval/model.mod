@@ -1,4 +1,4 @@
-var y;
+var y; // endval before the model block stops the run.
 varexo e;
 endval;
 y = 1;

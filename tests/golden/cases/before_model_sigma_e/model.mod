@@ -1,4 +1,4 @@
-var y;
+var y; // Sigma_e before the model block stops the run.
 varexo e;
 Sigma_e = [0.1];
 model;

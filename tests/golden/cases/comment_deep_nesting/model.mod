@@ -1,4 +1,4 @@
-var x;
+var x; // Block comments nested very deep are copied whole.
 /*
 /*
 /*

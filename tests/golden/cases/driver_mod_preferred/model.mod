@@ -1,1 +1,1 @@
-periods 1;
+periods 1; // With both files present, the .mod file is read.

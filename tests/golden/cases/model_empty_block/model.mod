@@ -1,3 +1,3 @@
-var x;
+var x; // A model block without equations is a syntax error.
 model;
 end;

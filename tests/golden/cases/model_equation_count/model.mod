@@ -1,4 +1,4 @@
-var y cons kap;
+var y cons kap; // Fewer equations than endogenous variables stop the run.
 varexo e;
 model;
 y = cons + kap(-1);

@@ -1,4 +1,4 @@
-var y;
+var y; // A second model block stops the run.
 model;
 y = 1;
 end;

@@ -1,4 +1,4 @@
-var y cons kap;
+var y cons kap; // A small model with a lag and a lead, written out whole.
 varexo e;
 model;
 y = cons + kap(-1);

@@ -1,1 +1,1 @@
-periods 1;
+periods 1; // korvel_incl's preamble includes the procedure files.

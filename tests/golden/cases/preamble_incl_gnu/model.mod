@@ -1,1 +1,1 @@
-periods 1;
+periods 1; // korvel_incl_gnu's preamble loads pgraph_gnu.

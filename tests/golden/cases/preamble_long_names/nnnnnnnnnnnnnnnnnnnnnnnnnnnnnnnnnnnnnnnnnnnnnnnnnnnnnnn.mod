@@ -1,1 +1,1 @@
-periods 1;
+periods 1; // A long model name in the preamble's log lines.

@@ -1,1 +1,1 @@
-periods 1;
+periods 1; // korvel_plain's preamble loads pgraph only.

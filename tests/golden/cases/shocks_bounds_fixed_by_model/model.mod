@@ -1,4 +1,4 @@
-var y;
+var y; // Leads and lags after the model block move no bounds.
 varexo e;
 model;
 y = y(-1) + e;

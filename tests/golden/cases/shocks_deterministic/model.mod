@@ -1,4 +1,4 @@
-var y;
+var y; // Deterministic shocks over single periods and ranges.
 varexo u e;
 parameters rho;
 periods 20;

@@ -1,4 +1,4 @@
-var y;
+var y; // Shock entries that cannot be written are reported.
 varexo e;
 parameters rho;
 model;

@@ -1,4 +1,4 @@
-var y;
+var y; // Standard errors, variances and covariances of shocks.
 varexo e u v;
 parameters sd;
 model;

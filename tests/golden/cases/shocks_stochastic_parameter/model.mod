@@ -1,4 +1,4 @@
-var y;
+var y; // A parameter in a stochastic shock entry is reported.
 varexo e u;
 parameters sd;
 model;

@@ -1,4 +1,4 @@
-var y;
+var y; // A Sigma_e that is no triangle stops the run.
 varexo e u v;
 model;
 y = e + u + v;

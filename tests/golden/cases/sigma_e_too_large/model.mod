@@ -1,4 +1,4 @@
-var y;
+var y; // A Sigma_e larger than the shocks stops the run.
 varexo e u;
 model;
 y = e + u;

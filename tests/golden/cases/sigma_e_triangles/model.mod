@@ -1,4 +1,4 @@
-var y;
+var y; // Upper and lower triangles, numbers and expressions.
 varexo e u v;
 parameters sd;
 model;

@@ -1,4 +1,4 @@
-var y;
+var y; // Each Sigma_e statement checks its own shape.
 varexo e u;
 model;
 y = e + u;

@@ -1,4 +1,4 @@
-var y;
+var y; // A comma between matrix elements is a syntax error.
 varexo e u;
 model;
 y = e + u;

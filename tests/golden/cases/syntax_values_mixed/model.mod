@@ -1,4 +1,4 @@
-var y;
+var y; // A value list mixing numbers and (expressions) is an error.
 varexo e;
 parameters a;
 model;

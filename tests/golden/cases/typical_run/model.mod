@@ -1,4 +1,4 @@
-var y k;
+var y k; // The worked example of the user's guide.
 varexo e;
 parameters a;
 a = 0.3;

@@ -1,4 +1,4 @@
-var y;
+var y; // Variables declared after the model block are reported.
 varexo e;
 model;
 y = y(-1) + e;

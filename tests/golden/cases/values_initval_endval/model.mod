@@ -1,4 +1,4 @@
-var y c k;
+var y c k; // initval and endval lines, comments and the warnings.
 varexo u e;
 varrecur r;
 parameters beta;

@@ -1,4 +1,4 @@
-var y z;
+var y z; // A loop index made by a sum in a value gets no mark.
 varexo e;
 model;
 y = z + e;

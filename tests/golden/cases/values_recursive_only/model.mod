@@ -1,4 +1,4 @@
-var y;
+var y; // Recursive variables are not asked for a value.
 varrecur r s;
 model;
 y = 1;

@@ -1,4 +1,4 @@
-var y c;
+var y c; // A variable given two values; a block without warning.
 varexo e;
 model;
 y = c + e;

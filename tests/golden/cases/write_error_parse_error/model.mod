@@ -1,2 +1,2 @@
-var x;
+var x; // A write failure is reported after a syntax error.
 var y +;

@@ -1,1 +1,1 @@
-periods 3;
+periods 3; // A model in a folder whose name has a dot.
