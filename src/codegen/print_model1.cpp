@@ -60,6 +60,16 @@ static void write_shifted(std::string_view matrix, long long d, int n)
     c.write();
 }
 
+// An exogenous or recursive variable: its element of the steady-state
+// vector, or its column of the path matrix at its row for period _it.
+static void write_input(std::string_view matrix, int max_lag, int ll, int n, int flag_steady)
+{
+    if (flag_steady)
+        write_element(matrix, n);
+    else
+        write_shifted(matrix, static_cast<long long>(max_lag) + ll - y_max_lag, n);
+}
+
 void var_output(const token* p_t, int flag_steady)
 {
     int n = p_t->nbr + 1;
@@ -78,16 +88,10 @@ void var_output(const token* p_t, int flag_steady)
         }
         break;
     case KIND_EXO:
-        if (flag_steady)
-            write_element("_exe", n);
-        else
-            write_shifted("_ex", static_cast<long long>(x_max_lag) + ll - y_max_lag, n);
+        write_input(flag_steady ? "_exe" : "_ex", x_max_lag, ll, n, flag_steady);
         break;
     case KIND_RECUR:
-        if (flag_steady)
-            write_element("_recurs", n);
-        else
-            write_shifted("_recur", static_cast<long long>(z_max_lag) + ll - y_max_lag, n);
+        write_input(flag_steady ? "_recurs" : "_recur", z_max_lag, ll, n, flag_steady);
         break;
     case KIND_PARAM:
         str_output(p_t->name);

@@ -13,16 +13,17 @@ std::string fn_out;
 
 static bool error_seen = false;
 
-static void print_message(std::FILE* stream, const char* format, std::va_list args)
+// Every message on the standard output is printed here.
+static void print_message(const char* format, std::va_list args)
 {
-    std::vfprintf(stream, format, args);
+    std::vfprintf(stdout, format, args);
 }
 
 void report_warning(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(stdout, format, args);
+    print_message(format, args);
     va_end(args);
 }
 
@@ -30,7 +31,7 @@ void report_error(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(stdout, format, args);
+    print_message(format, args);
     va_end(args);
     error_seen = true;
 }
@@ -39,17 +40,14 @@ void report_fatal(int status, const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(stdout, format, args);
+    print_message(format, args);
     va_end(args);
     end_run(status);
 }
 
-void report_fatal_on_stderr(int status, const char* format, ...)
+void report_fatal_on_stderr(int status, const char* message)
 {
-    std::va_list args;
-    va_start(args, format);
-    print_message(stderr, format, args);
-    va_end(args);
+    std::fprintf(stderr, "%s\n", message);
     end_run(status);
 }
 

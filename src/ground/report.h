@@ -16,9 +16,9 @@ extern std::string fn_out;
 [[gnu::format(printf, 1, 2)]] void report_error(const char* format, ...);
 // An error that ends the run at once with `status` (see end_run).
 [[noreturn, gnu::format(printf, 2, 3)]] void report_fatal(int status, const char* format, ...);
-// The same on the standard error stream, for the scanner's own failures.
-[[noreturn, gnu::format(printf, 2, 3)]] void report_fatal_on_stderr(int status,
-                                                                   const char* format, ...);
+// One line, `message` and a line end, on the standard error stream, for
+// the scanner's own failures; then the run ends with `status`.
+[[noreturn]] void report_fatal_on_stderr(int status, const char* message);
 
 // Whether report_error was called.
 bool error_noted();

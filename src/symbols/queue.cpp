@@ -156,6 +156,15 @@ static void record_endogenous(const token* p_v, int i)
         iy[static_cast<std::size_t>(static_cast<long long>(y_max_lag) + i) * width + p_v->nbr] = 1;
 }
 
+// The bounds of exogenous and recursive variables: no table to mark.
+static void widen_bounds(int& max_lag, int& max_lead, int i)
+{
+    if (i < -max_lag)
+        max_lag = -i;
+    else if (i > max_lead)
+        max_lead = i;
+}
+
 void freeze_lead_lag()
 {
     frozen = true;
@@ -174,16 +183,10 @@ void set_ll1(token* p_v, int i)
         record_endogenous(p_v, i);
         break;
     case KIND_EXO:
-        if (i < -x_max_lag)
-            x_max_lag = -i;
-        else if (i > x_max_lead)
-            x_max_lead = i;
+        widen_bounds(x_max_lag, x_max_lead, i);
         break;
     case KIND_RECUR:
-        if (i < -z_max_lag)
-            z_max_lag = -i;
-        else if (i > z_max_lead)
-            z_max_lead = i;
+        widen_bounds(z_max_lag, z_max_lead, i);
         break;
     default:
         break;
