@@ -9,10 +9,12 @@ extern std::string fn_out;
 // with status 1 once the output is complete.
 void note_error();
 bool error_noted();
+// Clears the record, for tests that translate several texts in one process.
+void forget_errors();
 
-// Ends the process with `status`. The output stream is flushed and checked
-// first: if anything could not be written, that is reported and the run
-// fails even when `status` was 0.
+// Ends the process with `status`. The output stream and the messages on
+// standard output are flushed and checked first: if anything could not be
+// written, that is reported and the run fails even when `status` was 0.
 [[noreturn]] void end_run(int status);
 
 // Ends the run with a message when memory runs out, instead of aborting:

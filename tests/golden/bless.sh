@@ -3,24 +3,13 @@
 # their expected output. Review the result with git diff before committing.
 #   tests/golden/bless.sh BIN_DIR CASE_DIR...
 set -u
+source "$(dirname "$0")/case_setup.sh"
 bin_dir=$(cd "$1" && pwd)
 shift
 for case_dir in "$@"; do
   case_dir=$(cd "$case_dir" && pwd)
   work=$(mktemp -d)
-  for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-    [ -e "$f" ] || continue
-    case $(basename "$f") in expected.*|args|program|inputs) ;; *) cp -R "$f" "$work/" ;; esac
-  done
-  if [ -f "$case_dir/inputs" ]; then
-    while IFS= read -r input; do
-      [ -n "$input" ] && cp "$case_dir/$input" "$work/"
-    done < "$case_dir/inputs"
-  fi
-  program=korvel_plain
-  [ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
-  args=(model)
-  [ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
+  setup_case "$case_dir" "$work" || exit 1
   (cd "$work" && exec "$bin_dir/$program" "${args[@]}" > actual.stdout 2> actual.stderr)
   status=$?
   rm -f "$case_dir"/expected.*

@@ -1,19 +1,7 @@
 #!/usr/bin/env bash
 # Runs one golden case and compares what the translator wrote, byte for byte.
-#
-# A case folder holds the model files (any *.mod, *.mdl and other inputs,
-# copied into a fresh work folder; a symbolic link stays a link, so a .gau
-# linked to /dev/full makes every write fail) and:
-#   inputs           further input files kept elsewhere (the example models),
-#                    one path a line, relative to the case folder; they are
-#                    copied into the work folder too
-#   args             the command-line arguments, one per line (default: model);
-#                    an empty file means no argument at all
-#   program          which program to run (default: korvel_plain)
-#   expected.gau     the generated program; without it no .gau may be written
-#   expected.stdout  standard output (default: empty)
-#   expected.stderr  standard error (default: empty)
-#   expected.status  exit status (default: 0)
+# What a case folder holds: see case_setup.sh.
+#   tests/golden/run_case.sh CASE_DIR BIN_DIR WORK
 set -u
 case_dir=$1
 bin_dir=$2
@@ -21,27 +9,8 @@ work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
-for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-  [ -e "$f" ] || continue
-  base=$(basename "$f")
-  case $base in
-    expected.*|args|program|inputs) ;;
-    *) cp -R "$f" "$work/" ;;
-  esac
-done
-if [ -f "$case_dir/inputs" ]; then
-  while IFS= read -r input; do
-    [ -n "$input" ] || continue
-    cp "$case_dir/$input" "$work/" || exit 1
-  done < "$case_dir/inputs"
-fi
-
-program=korvel_plain
-[ -f "$case_dir/program" ] && program=$(head -n 1 "$case_dir/program")
-args=(model)
-if [ -f "$case_dir/args" ]; then
-  mapfile -t args < "$case_dir/args"
-fi
+source "$(dirname "$0")/case_setup.sh"
+setup_case "$case_dir" "$work" || exit 1
 
 (cd "$work" && exec "$bin_dir/$program" "${args[@]}" > actual.stdout 2> actual.stderr)
 status=$?

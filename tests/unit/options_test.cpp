@@ -22,6 +22,7 @@ namespace {
     std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     std::freopen("/dev/null", "w", stdout);
     yyout = f_out = std::fopen("/dev/null", "w");
+    forget_errors();
     scanner_restart(in);
     yyparse();
     end_run(error_noted() ? 1 : 0);

@@ -13,6 +13,7 @@ namespace {
 std::vector<std::string> range(const char* a, const char* b)
 {
     std::size_t before = var_list.size();
+    forget_errors();
     testing::internal::CaptureStdout();
     add_var_range(a, b, KIND_ENDO);
     std::string out = testing::internal::GetCapturedStdout();
@@ -42,6 +43,10 @@ TEST(VarTable, NameRanges)
         {"x5", "x1", {}},
         {"x05", "x10", {"x5", "x6", "x7", "x8", "x9", "x10"}},
         {"x05", "x07", {"x05", "x06", "x07"}},
+        // The ends share "x10": the numbers counted are 00 to 10.
+        {"x1000", "x1010",
+         {"x100", "x101", "x102", "x103", "x104", "x105", "x106", "x107", "x108", "x109",
+          "x1010"}},
         {"a1b", "a3b", {"a1", "a2", "a3"}},
         {"x3", "x03", {"x3"}},
         {"same", "same", {}},
