@@ -30,9 +30,13 @@ void p_expression(const queue* q)
             str_output(t->name);
             continue;
         }
-        std::size_t covered = unresolved_tokens(q, i, true);
-        if (covered > 0) {
-            i += covered - 1;
+        // Leads and lags play no part in a value, so a variable whose lead
+        // is a loop index that no loop resolved is written like the
+        // variable; a bare index or an indexed name cannot be written.
+        if (t->nbr < 0) {
+            std::size_t covered = unresolved_tokens(q, i, true);
+            if (covered > 0)
+                i += covered - 1;
             continue;
         }
         if (!has_number_or_report(t))

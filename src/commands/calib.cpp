@@ -20,8 +20,8 @@ void p_calib_init()
     str_output("\n\n");
 }
 
-// A target names variables: a parameter there is an error, and a variable
-// declared after the model block has no position to write.
+// A covariance target names two variables: a parameter there is an error,
+// and a variable declared after the model block has no position to write.
 static bool is_target_or_report(const token* p_t)
 {
     if (p_t->endo_exo == KIND_PARAM) {
@@ -46,10 +46,10 @@ static void write_target(const std::string& kind, const std::string& index, cons
 void p_calib_var(const token* p_t, const queue* p_q, const char* weight)
 {
     // Variances are targets for endogenous and recursive variables only;
-    // an exogenous variable's entry is left out.
-    if (p_t->endo_exo == KIND_EXO)
+    // the entry of a shock or a parameter is left out without a word.
+    if (p_t->endo_exo != KIND_ENDO && p_t->endo_exo != KIND_RECUR)
         return;
-    if (!is_target_or_report(p_t))
+    if (!has_number_or_report(p_t))
         return;
     write_target("1", std::to_string(p_t->nbr + 1), p_q, weight);
 }

@@ -1,38 +1,50 @@
 // Entry point: checks the argument, opens the files, runs the translation.
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
+#include "driver/model_files.h"
 #include "driver/model_name.h"
 #include "driver/preamble.h"
+#include "driver/std_streams.h"
+#include "driver/usage.h"
 #include "ground/output.h"
 #include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
+
+// Each program is compiled with its own name and the project's version.
+#if !defined(KORVEL_PROGRAM) || !defined(KORVEL_VERSION)
+#  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
+#endif
 
 // Room for the generated program's stream; large writes keep it fast.
 static char out_buffer[1 << 20];
 
 int main(int argc, char** argv)
 {
+    guard_std_streams();
     if (argc <= 1)
         report_fatal(1, "Error: KORVEL needs the name of the model file\n");
+    // Alone on the command line; a model file of such a name is given
+    // with its directory, as ./--help.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        print_usage(KORVEL_PROGRAM);
+        end_run(0);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        print_version(KORVEL_PROGRAM, KORVEL_VERSION);
+        end_run(0);
+    }
     std::string fname;
     if (!model_base_name(argv[1], fname))
         report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", argv[1]);
 
-    std::string fn_in = fname + ".mod";
+    std::string model_name;
+    yyin = open_model(fname, argv[1], model_name);
     fn_out = fname + ".gau";
-    yyin = std::fopen(fn_in.c_str(), "r");
-    if (yyin == nullptr) {
-        std::string fn_in2 = fname + ".mdl";
-        yyin = std::fopen(fn_in2.c_str(), "r");
-        if (yyin == nullptr)
-            report_fatal(1, "KORVEL: could not open %s or %s\n", fn_in.c_str(), fn_in2.c_str());
-    }
-    yyout = std::fopen(fn_out.c_str(), "w");
-    if (yyout == nullptr)
-        report_fatal(1, "KORVEL: could not open %s\n", fn_out.c_str());
+    yyout = create_output(fn_out, yyin, model_name);
     std::setvbuf(yyout, out_buffer, _IOFBF, sizeof out_buffer);
     f_out = yyout;
 

@@ -641,15 +641,12 @@ calib
 
 %%
 
-/* The sign written apart from the number or index of a lead/lag: '+' keeps
- * it, '-' makes it a lag; any other character there is a syntax error. */
+/* The one operator character written between '(' and the number or index
+ * of a lead/lag: '-' makes it a lag; any other ('+', '*', or a blank on a
+ * '#' line) is passed over. */
 static int lead_sign(const char* op)
 {
-    if (op[0] == '-' && op[1] == '\0')
-        return -1;
-    if (op[0] != '+' || op[1] != '\0')
-        yyerror("syntax error");
-    return 1;
+    return op[0] == '-' && op[1] == '\0' ? -1 : 1;
 }
 
 /* The tokens of left -(right), in the queue of the left side. */

@@ -56,6 +56,11 @@ bool error_noted()
     return error_seen;
 }
 
+void forget_errors()
+{
+    error_seen = false;
+}
+
 void end_run(int status)
 {
     if (f_out != nullptr) {
@@ -71,8 +76,14 @@ void end_run(int status)
     }
     // The process ends without running destructors: the table and the
     // model can hold millions of records, and releasing them one by one
-    // would only cost time. The message stream is flushed by hand.
-    std::fflush(stdout);
+    // would only cost time. The message stream is flushed by hand, and a
+    // message lost on the way (a full disk, a reader that went away) fails
+    // the run.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "KORVEL: could not write the messages to standard output\n");
+        if (status == 0)
+            status = 1;
+    }
     std::_Exit(status);
 }
 

@@ -22,10 +22,12 @@ extern std::string fn_out;
 
 // Whether report_error was called.
 bool error_noted();
+// Clears the record, for tests that translate several texts in one process.
+void forget_errors();
 
-// Ends the process with `status`. The output stream is flushed and checked
-// first: if anything could not be written, that is reported and the run
-// fails even when `status` was 0.
+// Ends the process with `status`. The output stream and the messages on
+// standard output are flushed and checked first: if anything could not be
+// written, that is reported and the run fails even when `status` was 0.
 [[noreturn]] void end_run(int status);
 
 // Ends the run with a message when memory runs out, instead of aborting:

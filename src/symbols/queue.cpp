@@ -200,12 +200,10 @@ token* set_ll(token* first, const lead_lag_text& written)
         int value = s[0] == '0' && s[1] == '\0'
                         ? 0
                         : saturated_int(static_cast<long long>(written.sign) * int_value(s));
-        // The base of an indexed name is no variable yet: its lead or lag is
-        // recorded when the loop has built the variable's name.
-        if (first->group_base)
-            first->lead_lag = value;
-        else
-            set_ll1(first, value);
+        // The base of an indexed name carries kind 0, so its lead or lag
+        // counts in the exogenous bounds now; the variable that the loop
+        // builds records it again for its own kind.
+        set_ll1(first, value);
     } else {
         first->lead_index = s;
         first->lead_sign = static_cast<signed char>(written.sign);

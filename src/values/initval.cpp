@@ -83,9 +83,13 @@ void p_init(const token* v, const queue* q)
         // A parameter on the left is an assignment to the parameter.
         target = std::string(v->name) + "=";
     } else {
-        // A variable declared after the model block has no element to set.
-        if (!has_number_or_report(v))
+        // A variable declared after the model block has no element to set;
+        // it is reported here and so not listed as left without a value.
+        if (!has_number_or_report(v)) {
+            if (v->endo_exo == KIND_ENDO || v->endo_exo == KIND_EXO)
+                mark(v->var_ptr);
             return;
+        }
         const char* vector = value_vector(v->endo_exo);
         if (vector == nullptr)
             return;

@@ -9,7 +9,7 @@ shift
 for case_dir in "$@"; do
   case_dir=$(cd "$case_dir" && pwd)
   work=$(mktemp -d)
-  prepare_case "$case_dir" "$work"
+  setup_case "$case_dir" "$work"
   run_translator "$bin_dir" "$work"
   status=$?
   rm -f "$case_dir"/expected.*

@@ -1,19 +1,7 @@
 #!/usr/bin/env bash
 # Runs one golden case and compares what the translator wrote, byte for byte.
-#
-# A case folder holds the model files (any *.mod, *.mdl and other inputs,
-# copied into a fresh work folder; a symbolic link stays a link, so a .gau
-# linked to /dev/full makes every write fail) and:
-#   inputs           further input files kept elsewhere (the example models),
-#                    one path a line, relative to the case folder; they are
-#                    copied into the work folder too
-#   args             the command-line arguments, one per line (default: model);
-#                    an empty file means no argument at all
-#   program          which program to run (default: korvel_plain)
-#   expected.gau     the generated program; without it no .gau may be written
-#   expected.stdout  standard output (default: empty)
-#   expected.stderr  standard error (default: empty)
-#   expected.status  exit status (default: 0)
+# What a case folder holds: see case_setup.sh.
+#   tests/golden/run_case.sh CASE_DIR BIN_DIR WORK
 set -u
 case_dir=$1
 bin_dir=$2
@@ -22,7 +10,7 @@ work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
-prepare_case "$case_dir" "$work" || exit 1
+setup_case "$case_dir" "$work" || exit 1
 run_translator "$bin_dir" "$work"
 status=$?
 

@@ -65,7 +65,8 @@ TEST(Loops, InnerLoopLeavesOuterIndexOpenAndOuterLoopBuildsTheName)
     EXPECT_EQ(variables(queue_at(eqs, 1)), (Names{"lx1_2(-1)", "+", "lx2_1(-1)"}));
     EXPECT_EQ(variables(queue_at(eqs, 2)), (Names{"lx2_1(-1)", "+", "lx1_2(-2)"}));
     EXPECT_EQ(variables(queue_at(eqs, 3)), (Names{"lx2_2(-1)", "+", "lx2_2(-2)"}));
-    // Leads and lags are recorded for the built variables only.
+    // The expansion records leads and lags for the built variables only:
+    // the bases' own were counted when the grammar read them.
     EXPECT_EQ(x_max_lag, x_lag_before);
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "loops/loop.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -105,6 +106,19 @@ TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)
     EXPECT_EQ(param->lead_lag, 5);
     EXPECT_EQ(y_max_lead + x_max_lead + z_max_lead, 2);
     EXPECT_EQ(iy.size(), 3u);
+}
+
+TEST_F(Incidence, TheBaseOfAnIndexedNameCountsInTheExogenousBounds)
+{
+    set_ll(indexed_base("x"), {"-2", LEAD_NUMBER, 1}); // x$i(-2)
+    set_ll(indexed_base("x"), {"3", LEAD_NUMBER, -1}); // x$i(- 3)
+    set_ll(indexed_base("x"), {"4", LEAD_NUMBER, 1});  // x$i(4)
+    token* by_index = indexed_base("x");               // x$i(j): counted once j is known
+    set_ll(by_index, {"j", LEAD_INDEX, 1});
+    EXPECT_EQ(x_max_lag, 3);
+    EXPECT_EQ(x_max_lead, 4);
+    EXPECT_EQ(by_index->lead_lag, 0);
+    EXPECT_EQ(y_max_lag + y_max_lead + z_max_lag + z_max_lead, 0);
 }
 
 TEST(Queue, LeadsAndLagsWrittenWithASeparateSignStayInTheRangeOfInt)

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "ground/output.h"
 #include "ground/report.h"
 #include "parser.hpp"
@@ -64,21 +66,33 @@ std::string ending(const std::string& text, std::size_t size)
     return size < text.size() ? text.substr(text.size() - size) : text;
 }
 
+void run_translation(const char* model_path, const char* program_path)
+{
+    yyout = f_out = std::fopen(program_path, "w");
+    column = 0;
+    scanner_restart(std::fopen(model_path, "r"));
+    yyparse();
+    str_output("end;\n");
+    end_run(error_noted() ? 1 : 0);
+}
+
 translation translate(const std::string& model)
 {
-    std::string program_path, messages_path;
+    std::string model_path, program_path, messages_path;
+    int model_fd = temporary_file(model_path);
     int program_fd = temporary_file(program_path);
     int messages_fd = temporary_file(messages_path);
+    if (write(model_fd, model.data(), model.size()) != static_cast<ssize_t>(model.size()))
+        ADD_FAILURE() << "could not write " << model_path;
     std::fflush(stdout);
     pid_t child = fork();
     if (child == 0) {
+        // A fresh copy of this program: the translation starts from the
+        // state of a new process, whatever the tests before it changed.
         dup2(messages_fd, STDOUT_FILENO);
-        yyout = f_out = fdopen(program_fd, "w");
-        column = 0;
-        scanner_restart(text_input(model));
-        yyparse();
-        str_output("end;\n");
-        end_run(error_noted() ? 1 : 0);
+        execl("/proc/self/exe", "korvel_units", translate_option, model_path.c_str(),
+              program_path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
     translation result;
     int status = 0;
@@ -86,9 +100,9 @@ translation translate(const std::string& model)
         result.status = WEXITSTATUS(status);
     result.program = file_text(program_path);
     result.messages = file_text(messages_path);
-    close(program_fd);
-    close(messages_fd);
-    unlink(program_path.c_str());
-    unlink(messages_path.c_str());
+    for (int fd : {model_fd, program_fd, messages_fd})
+        close(fd);
+    for (const std::string* path : {&model_path, &program_path, &messages_path})
+        unlink(path->c_str());
     return result;
 }

@@ -22,7 +22,14 @@ struct translation {
 // The last `size` characters of `text`, or all of it when it is shorter.
 std::string ending(const std::string& text, std::size_t size);
 
-// Translates `model` as a whole model file in a child process, so that
-// this process keeps its state: every translation starts afresh, with one
+// Translates `model` as a whole model file in a new process, so that this
+// process keeps its state and every translation starts afresh, with one
 // model block of its own.
 translation translate(const std::string& model);
+
+// The argument with which the unit program runs one translation instead
+// of the tests: korvel_units --translate MODEL_FILE PROGRAM_FILE.
+constexpr const char* translate_option = "--translate";
+// Translates the file at model_path into program_path, messages on the
+// standard output, and ends the process with the translation's status.
+[[noreturn]] void run_translation(const char* model_path, const char* program_path);

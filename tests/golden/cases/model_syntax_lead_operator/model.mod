@@ -1,5 +1,8 @@
-var x y; // An operator between the ( of a lead/lag and its number.
+// Only one operator character may stand between '(' and a lead or lag; on
+// a '#' line every blank is one.
+var x y;
 model;
 x = 1;
-y = x(*1);
+#a = x( - 1);
+y = a;
 end;

@@ -1,6 +1,7 @@
-// Weights and targets must name variables of the model block: a parameter
-// and a variable declared after the block are reported, their entries left
-// out, the others written, and the run fails.
+// Weights and targets must name variables of the model block: a variable
+// declared after the block, and a parameter in a covariance target, are
+// reported, their entries left out, the others written, and the run fails.
+// A variance target for a parameter is left out without a word.
 var y k;
 varexo e;
 parameters a;
