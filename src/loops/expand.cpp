@@ -2,8 +2,10 @@
 #include <cstring>
 #include <string>
 
+#include "ground/findings.h"
 #include "ground/report.h"
 #include "loops/loop.h"
+#include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
@@ -87,6 +89,8 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
         report_error("%s is not an indexed variable\n", built.c_str());
         return;
     }
+    if (check_only)
+        check_use(entry);
     token* t = create_var(entry);
     add_to_queue(q2, t);
     set_ll1(t, lead);
