@@ -10,6 +10,7 @@
 
 bool check_only = false;
 std::string check_file;
+int message_line = 0;
 
 // The scanner's line counter, read when a message arises.
 extern int yylineno;
@@ -64,7 +65,8 @@ void add_message_findings(bool error, const std::string& message)
             end = message.size();
         std::string_view line = std::string_view(message).substr(start, end - start);
         if (line.find_first_not_of(" \t") != std::string_view::npos)
-            add_finding(current_line(), error, std::string(without_lead(line)));
+            add_finding(message_line != 0 ? message_line : current_line(), error,
+                        std::string(without_lead(line)));
         start = end + 1;
     }
 }

@@ -12,6 +12,9 @@ extern std::string check_file;
 
 // The scanner's line at this moment.
 int current_line();
+// When not 0, the line of the messages reported now, for a writer that
+// knows where the text it writes was read.
+extern int message_line;
 
 // Keeps a finding; an identical one on the same line (a loop body met
 // once per pass) is kept once.

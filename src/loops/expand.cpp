@@ -86,7 +86,10 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
 
     var* entry = var_search(built);
     if (entry == nullptr || entry->endo_exo == KIND_INDEX) {
+        if (check_only)
+            message_line = check_base_line(base->name);
         report_error("%s is not an indexed variable\n", built.c_str());
+        message_line = 0;
         return;
     }
     if (check_only)

@@ -3,6 +3,7 @@
 #include "symbols/model_check.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +30,8 @@ bool in_model = false;
 bool in_initval = false;
 bool solution_asked = false;
 
+// The lines of the bases of indexed names, by the texts of their tokens.
+std::unordered_map<const char*, int> base_lines;
 // Names defined on '#' lines, folded to lower case.
 std::unordered_set<std::string> locals;
 // The finding about the last undeclared name, while it is the last one.
@@ -124,6 +127,8 @@ void check_range(std::string_view name1, std::string_view name2, std::string_vie
 void check_unknown_name(std::string_view name, int line, char next, char after, bool pound_line)
 {
     // Function calls and the base of an indexed name.
+    if (next == '$')
+        base_lines[name.data()] = line;
     if (next == '(' || next == '$')
         return;
     std::string key = folded(name);
@@ -138,6 +143,12 @@ void check_unknown_name(std::string_view name, int line, char next, char after, 
     add_finding(line, false,
                 "'" + std::string(name) + "' is not declared; it is copied into the program as it "
                 "stands");
+}
+
+int check_base_line(const char* name)
+{
+    auto found = base_lines.find(name);
+    return found == base_lines.end() ? 0 : found->second;
 }
 
 void check_loop_index(std::string_view name)

@@ -18,9 +18,13 @@ void check_declaration(std::string_view name, int endo_exo, int id);
 void check_range(std::string_view name1, std::string_view name2, std::string_view stem, int first,
                  int last);
 
-// A name of a block that is not in the table: `next` and `after` are the
-// first two characters after it past blanks; `pound_line` tells a '#' line.
+// A name of a block that is not in the table, in the text the token keeps:
+// `next` and `after` are the first two characters after it past blanks;
+// `pound_line` tells a '#' line.
 void check_unknown_name(std::string_view name, int line, char next, char after, bool pound_line);
+// The line of the base of an indexed name (x of x$i), by the token's text;
+// 0 when it is not known.
+int check_base_line(const char* name);
 // The name just met is the index of a loop head, not an undeclared name.
 void check_loop_index(std::string_view name);
 // A declared variable met in a block or built from an indexed name.

@@ -169,8 +169,22 @@ options)
     check "status of $program --help" 0 $?
     check "$program --help begins with the synopsis" "Usage: $program MODEL" "$(head -n 1 <<<"$out")"
     check "$program --help names the manual" 1 "$(grep -c "man $program" <<<"$out")"
+    check "$program --help lists --check" 1 "$(grep -c -- "$program --check MODEL" <<<"$out")"
   done
   check "--help and --version write no file" "" "$(ls)"
+  # A check writes no file, whatever it finds, and stops a model file
+  # from being overwritten by nothing.
+  printf 'var y;\nmodel;\ny = 1 + x;\nend;\n' > m.mod
+  for program in korvel_plain korvel_incl korvel_incl_gnu; do
+    out=$("$bin/$program" --check m.mod)
+    check "status of $program --check" 1 $?
+    check "$program --check" "m.mod:3: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
+  done
+  check "--check writes no file" "m.mod" "$(ls)"
+  out=$("$korvel" --check)
+  check "status of --check without a model" 1 $?
+  check "--check without a model" "Error: KORVEL needs the name of the model file" "$out"
+  rm m.mod
   # Only alone are they options; a model file of such a name is given
   # with its directory.
   out=$("$korvel" --help extra)
