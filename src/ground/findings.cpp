@@ -24,15 +24,8 @@ struct finding {
 };
 
 std::vector<finding> findings;
-// Line, level and text of every finding, for the duplicates of loop passes.
-std::unordered_set<std::string> seen;
 
 } // namespace
-
-static std::string key_of(int line, bool error, const std::string& text)
-{
-    return std::to_string(line) + (error ? "e" : "w") + text;
-}
 
 int current_line()
 {
@@ -41,8 +34,6 @@ int current_line()
 
 void add_finding(int line, bool error, const std::string& text)
 {
-    if (!seen.insert(key_of(line, error, text)).second)
-        return;
     findings.push_back({line, error, text});
 }
 
@@ -78,22 +69,30 @@ std::size_t finding_count()
 
 void withdraw_finding(std::size_t index)
 {
-    if (index + 1 != findings.size())
-        return;
-    const finding& f = findings.back();
-    seen.erase(key_of(f.line, f.error, f.text));
-    findings.pop_back();
+    if (index + 1 == findings.size())
+        findings.pop_back();
 }
 
 bool print_findings()
 {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const finding& a, const finding& b) { return a.line < b.line; });
-    for (const finding& f : findings)
+    // A finding that arose again on its line (a loop body met once per
+    // pass) is printed once.
+    // Texts printed on the current line: warnings, then errors.
+    std::unordered_set<std::string_view> line_texts[2];
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const finding& f = findings[i];
+        if (i > 0 && findings[i - 1].line != f.line) {
+            line_texts[0].clear();
+            line_texts[1].clear();
+        }
+        if (!line_texts[f.error ? 1 : 0].insert(f.text).second)
+            continue;
         std::printf("%s:%d: %s: %s\n", check_file.c_str(), f.line, f.error ? "error" : "warning",
                     f.text.c_str());
+    }
     bool any = !findings.empty();
     findings.clear();
-    seen.clear();
     return any;
 }

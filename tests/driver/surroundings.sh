@@ -172,8 +172,7 @@ options)
     check "$program --help lists --check" 1 "$(grep -c -- "$program --check MODEL" <<<"$out")"
   done
   check "--help and --version write no file" "" "$(ls)"
-  # A check writes no file, whatever it finds, and stops a model file
-  # from being overwritten by nothing.
+  # A check writes no file, whatever it finds.
   printf 'var y;\nmodel;\ny = 1 + x;\nend;\n' > m.mod
   for program in korvel_plain korvel_incl korvel_incl_gnu; do
     out=$("$bin/$program" --check m.mod)
