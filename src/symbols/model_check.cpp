@@ -90,6 +90,8 @@ void check_declaration(std::string_view name, int endo_exo, int id)
 {
     if (endo_exo == KIND_INDEX)
         return;
+    // The later of the two wins: the older text may have been released
+    // and its place taken by this one.
     int line = range_line;
     for (const name_line& r : recent)
         if (r.name == name.data())
@@ -110,10 +112,10 @@ void check_declaration(std::string_view name, int endo_exo, int id)
 void check_range(std::string_view name1, std::string_view name2, std::string_view stem, int first,
                  int last)
 {
+    // The second name of the range was read last or just before the next.
     range_line = recent[1].line;
-    for (const name_line& r : recent)
-        if (r.name == name1.data())
-            range_line = r.line;
+    if (recent[0].name == name2.data())
+        range_line = recent[0].line;
     std::string from = std::string(stem) + std::to_string(first);
     std::string to = std::string(stem) + std::to_string(last);
     if (from == name1 && to == name2)

@@ -27,3 +27,4 @@ var e;
 periods 1;
 values (psi);
 end;
+Sigma_e = [ (0.1*omega) ];
