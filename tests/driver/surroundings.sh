@@ -180,6 +180,14 @@ options)
     check "$program --check" "m.mod:3: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
   done
   check "--check writes no file" "m.mod" "$(ls)"
+  # The scanner's own failure is a finding too, with the scanner's status.
+  { printf 'var y;\nmodel;\ny = '; head -c 20000 /dev/zero | tr '\0' 'x'; printf ';\nend;\n'; } > m.mod
+  out=$("$korvel" --check m 2> err.txt)
+  check "status of --check when the scanner stops" 2 $?
+  check "--check when the scanner stops" \
+    "m.mod:3: error: input buffer overflow, can't enlarge buffer because scanner uses REJECT" "$out"
+  check "--check when the scanner stops writes nothing on standard error" "" "$(cat err.txt)"
+  rm err.txt
   out=$("$korvel" --check)
   check "status of --check without a model" 1 $?
   check "--check without a model" "Error: KORVEL needs the name of the model file" "$out"

@@ -12,7 +12,8 @@ model;
 # rcap = a*k(-1) + delta
 y = rcap + exp(k) + e + Foo
   + bar (1) + ln (c);   // a line comment with zeta
-do i = 1 to 2;
+do i = 1 to 2; /* a comment
+  in the loop */
   c = d(-1) + w$i + i*gamma;
 endo;
 k = sum(j = 1 to 2: j*theta) + RCAP + later;
