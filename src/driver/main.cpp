@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     // --check NAME reads the model as a translation would and writes
     // nothing; the messages become findings, printed at the end.
     const char* arg = argv[1];
-    if (std::strcmp(arg, "--check") == 0) {
+    const bool checking = std::strcmp(arg, "--check") == 0;
+    if (checking) {
         if (argc <= 2)
             report_fatal(1, "Error: KORVEL needs the name of the model file\n");
         arg = argv[2];
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     std::string model_name;
     yyin = open_model(fname, arg, model_name);
     fn_out = fname + ".gau";
-    if (arg != argv[1]) {
+    if (checking) {
         check_only = true;
         check_file = model_name;
         yyout = open_nothing();

@@ -138,7 +138,8 @@ void check_unknown_name(std::string_view name, int line, char next, char after, 
         locals.insert(key);
         return;
     }
-    if (locals.count(key) != 0)
+    // '#' definitions hold in the model's procedures, not in value lines.
+    if (in_model && locals.count(key) != 0)
         return;
     last_unknown = finding_count();
     last_unknown_name = std::string(name);

@@ -1,4 +1,4 @@
-// Undeclared names in equations, # lines and values, found once at the line they are read on; calls, loop indexes, indexed bases and # definitions stay quiet; CR line ends.
+// Undeclared names in equations, # lines and values, found once at the line they are read on; calls, loop indexes, indexed bases and # definitions stay quiet in the model block; CR line ends.
 var y k c d;
 varexo e;
 parameters a b;
@@ -21,7 +21,7 @@ k = sum(j = 1 to 2: j*theta) + RCAP + later;
 end;
 initval;
 y = 1 + kappa;
-k = 1; c = 1; e = 0;
+k = rcap; c = 1; e = 0;
 end;
 shocks;
 var e;
