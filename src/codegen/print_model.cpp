@@ -1,7 +1,9 @@
 // End of the model block: incidence matrix and lead/lag bounds.
 #include "codegen/model_writer.h"
 
+#include "ground/findings.h"
 #include "ground/output.h"
+#include "symbols/model_check.h"
 #include "symbols/queue.h"
 
 queue* model = nullptr;
@@ -9,6 +11,8 @@ queue* model = nullptr;
 void print_model(queue* p)
 {
     model = p;
+    if (check_only)
+        check_model_block(false);
     // What the model block recorded is final: later statements use these bounds.
     freeze_lead_lag();
 

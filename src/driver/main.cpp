@@ -9,10 +9,12 @@
 #include "driver/preamble.h"
 #include "driver/std_streams.h"
 #include "driver/usage.h"
+#include "ground/findings.h"
 #include "ground/output.h"
 #include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
+#include "symbols/model_check.h"
 
 // Each program is compiled with its own name and the project's version.
 #if !defined(KORVEL_PROGRAM) || !defined(KORVEL_VERSION)
@@ -37,14 +39,29 @@ int main(int argc, char** argv)
         print_version(KORVEL_PROGRAM, KORVEL_VERSION);
         end_run(0);
     }
+    // --check NAME reads the model as a translation would and writes
+    // nothing; the messages become findings, printed at the end.
+    const char* arg = argv[1];
+    const bool checking = std::strcmp(arg, "--check") == 0;
+    if (checking) {
+        if (argc <= 2)
+            report_fatal(1, "Error: KORVEL needs the name of the model file\n");
+        arg = argv[2];
+    }
     std::string fname;
-    if (!model_base_name(argv[1], fname))
-        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", argv[1]);
+    if (!model_base_name(arg, fname))
+        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg);
 
     std::string model_name;
-    yyin = open_model(fname, argv[1], model_name);
+    yyin = open_model(fname, arg, model_name);
     fn_out = fname + ".gau";
-    yyout = create_output(fn_out, yyin, model_name);
+    if (checking) {
+        check_only = true;
+        check_file = model_name;
+        yyout = open_nothing();
+    } else {
+        yyout = create_output(fn_out, yyin, model_name);
+    }
     std::setvbuf(yyout, out_buffer, _IOFBF, sizeof out_buffer);
     f_out = yyout;
 
@@ -56,6 +73,8 @@ int main(int argc, char** argv)
         // An allocator that throws without asking the handler.
         report_fatal(1, "KORVEL: out of memory\n");
     }
+    if (check_only)
+        check_finish();
     str_output("end;\n");
     end_run(error_noted() ? 1 : 0);
 }

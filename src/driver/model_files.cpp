@@ -42,3 +42,11 @@ std::FILE* create_output(const std::string& name, std::FILE* model, const std::s
         report_fatal(1, "KORVEL: could not open %s\n", name.c_str());
     return out;
 }
+
+std::FILE* open_nothing()
+{
+    std::FILE* out = std::fopen("/dev/null", "w");
+    if (out == nullptr)
+        report_fatal(1, "KORVEL: could not open %s\n", "/dev/null");
+    return out;
+}

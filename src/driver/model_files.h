@@ -15,3 +15,6 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
 // name, before anything is truncated. Either failure is reported and ends
 // the run with status 1.
 std::FILE* create_output(const std::string& name, std::FILE* model, const std::string& model_name);
+// A stream that takes the generated program and keeps none of it, for a
+// check, which writes no file.
+std::FILE* open_nothing();

@@ -7,23 +7,36 @@
 #include <cstdlib>
 #include <new>
 
+#include "ground/findings.h"
 #include "ground/output.h"
 
 std::string fn_out;
 
 static bool error_seen = false;
 
-// Every message on the standard output is printed here.
-static void print_message(const char* format, std::va_list args)
+// Every message on the standard output is printed here; a check keeps it
+// as findings instead.
+static void print_message(bool error, const char* format, std::va_list args)
 {
-    std::vfprintf(stdout, format, args);
+    if (!check_only) {
+        std::vfprintf(stdout, format, args);
+        return;
+    }
+    std::va_list copy;
+    va_copy(copy, args);
+    int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string message(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size > 0)
+        std::vsnprintf(&message[0], message.size() + 1, format, args);
+    add_message_findings(error, message);
 }
 
 void report_warning(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(format, args);
+    print_message(false, format, args);
     va_end(args);
 }
 
@@ -31,7 +44,7 @@ void report_error(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(format, args);
+    print_message(true, format, args);
     va_end(args);
     error_seen = true;
 }
@@ -40,14 +53,17 @@ void report_fatal(int status, const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(format, args);
+    print_message(true, format, args);
     va_end(args);
     end_run(status);
 }
 
 void report_fatal_on_stderr(int status, const char* message)
 {
-    std::fprintf(stderr, "%s\n", message);
+    if (check_only)
+        add_message_findings(true, message);
+    else
+        std::fprintf(stderr, "%s\n", message);
     end_run(status);
 }
 
@@ -74,6 +90,9 @@ void end_run(int status)
                 status = 1;
         }
     }
+    // A check prints what it found; having found anything fails it.
+    if (check_only && print_findings() && status == 0)
+        status = 1;
     // The process ends without running destructors: the table and the
     // model can hold millions of records, and releasing them one by one
     // would only cost time. The message stream is flushed by hand, and a

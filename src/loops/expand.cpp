@@ -2,8 +2,10 @@
 #include <cstring>
 #include <string>
 
+#include "ground/findings.h"
 #include "ground/report.h"
 #include "loops/loop.h"
+#include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
@@ -84,9 +86,14 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
 
     var* entry = var_search(built);
     if (entry == nullptr || entry->endo_exo == KIND_INDEX) {
+        if (check_only)
+            message_line = check_base_line(base->name);
         report_error("%s is not an indexed variable\n", built.c_str());
+        message_line = 0;
         return;
     }
+    if (check_only)
+        check_use(entry);
     token* t = create_var(entry);
     add_to_queue(q2, t);
     set_ll1(t, lead);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ground/findings.h"
+#include "symbols/model_check.h"
 
 std::deque<var> var_list;
 // Every entry, the first `by_name_sorted` of them in table order and the
@@ -115,6 +117,8 @@ int var_comp(std::string_view a, std::string_view b)
 
 void add_var(std::string_view name, int endo_exo)
 {
+    if (check_only)
+        check_declaration(name, endo_exo, var_nbr);
     var& entry = var_list.emplace_back();
     entry.name = std::string(name);
     entry.endo_exo = endo_exo;
@@ -154,6 +158,8 @@ bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
         last < first)
         return false;
     std::string_view stem = name1.substr(0, prefix);
+    if (check_only)
+        check_range(name1, name2, stem, first, last);
     for (long long i = first; i <= last; ++i)
         add_var(std::string(stem) + std::to_string(i), endo_exo);
     return true;

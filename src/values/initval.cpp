@@ -9,8 +9,10 @@
 #include "codegen/p_expression.h"
 #include "codegen/statement_order.h"
 #include "codegen/token_checks.h"
+#include "ground/findings.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "symbols/model_check.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -26,6 +28,8 @@ static std::size_t block_number = 0;
 static std::size_t block_entries = 0;
 static std::size_t marked = 0;
 static std::size_t variables = 0;
+// The line of the open block's head, where a check reports its warning.
+static int block_line = 0;
 
 static void open_marks()
 {
@@ -34,6 +38,7 @@ static void open_marks()
     if (initval_block.size() < block_entries)
         initval_block.resize(block_entries, 0);
     marked = 0;
+    block_line = current_line();
     variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
 }
 
@@ -47,6 +52,8 @@ void p_initval()
 {
     require_model_block("initval");
     open_marks();
+    if (check_only)
+        check_value_block(true);
     str_output("/* INITVAL */\n");
     str_output("_valf = 0;\n_endval=0;\n");
     str_output("_ys = zeros(" + std::to_string(endo_nbr) + ",1);\n");
@@ -63,6 +70,8 @@ void p_endval()
 {
     require_model_block("endval");
     open_marks();
+    if (check_only)
+        check_value_block(false);
     str_output("/* ENDVAL */\n");
     str_output("_ys0=_ys;\n_ex0=_exe;\n_recurs0=_recurs;\n_endval=1;\n");
 }
@@ -96,6 +105,8 @@ void p_init(const token* v, const queue* q)
         // Only endogenous and exogenous variables are checked for a value.
         if (v->endo_exo != KIND_RECUR)
             mark(v->var_ptr);
+        if (check_only)
+            check_value_given(v->var_ptr);
         target = std::string(vector) + "[" + std::to_string(v->nbr + 1) + "]=";
     }
     str_output(target);
@@ -112,6 +123,12 @@ static void list_missing(const char* block)
             continue;
         if (is_marked(v))
             continue;
+        // A check gives each name a finding of its own, at the block's head.
+        if (check_only) {
+            add_finding(block_line, false,
+                        v->name + " isn't initialized in " + block + " and therefore set to 0");
+            continue;
+        }
         if (!listed) {
             report_warning("WARNING: the following variables aren't initialized in %s and "
                            "therefore set to 0\n",

@@ -169,8 +169,29 @@ options)
     check "status of $program --help" 0 $?
     check "$program --help begins with the synopsis" "Usage: $program MODEL" "$(head -n 1 <<<"$out")"
     check "$program --help names the manual" 1 "$(grep -c "man $program" <<<"$out")"
+    check "$program --help lists --check" 1 "$(grep -c -- "$program --check MODEL" <<<"$out")"
   done
   check "--help and --version write no file" "" "$(ls)"
+  # A check writes no file, whatever it finds.
+  printf 'var y;\nmodel;\ny = 1 + x;\nend;\n' > m.mod
+  for program in korvel_plain korvel_incl korvel_incl_gnu; do
+    out=$("$bin/$program" --check m.mod)
+    check "status of $program --check" 1 $?
+    check "$program --check" "m.mod:3: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
+  done
+  check "--check writes no file" "m.mod" "$(ls)"
+  # The scanner's own failure is a finding too, with the scanner's status.
+  { printf 'var y;\nmodel;\ny = '; head -c 20000 /dev/zero | tr '\0' 'x'; printf ';\nend;\n'; } > m.mod
+  out=$("$korvel" --check m 2> err.txt)
+  check "status of --check when the scanner stops" 2 $?
+  check "--check when the scanner stops" \
+    "m.mod:3: error: input buffer overflow, can't enlarge buffer because scanner uses REJECT" "$out"
+  check "--check when the scanner stops writes nothing on standard error" "" "$(cat err.txt)"
+  rm err.txt
+  out=$("$korvel" --check)
+  check "status of --check without a model" 1 $?
+  check "--check without a model" "Error: KORVEL needs the name of the model file" "$out"
+  rm m.mod
   # Only alone are they options; a model file of such a name is given
   # with its directory.
   out=$("$korvel" --help extra)

@@ -1,0 +1,20 @@
+// Endogenous variables given no value in any initval block when a solution is asked for; the per-block warning as one finding per name.
+var y k c;
+varexo e;
+model;
+y = k(-1) + e;
+k = y;
+c = y;
+end;
+initval;
+y = 1;
+e = 0;
+end;
+initval;
+k = 1;
+e = 0;
+end;
+endval;
+c = 1;
+end;
+simul;

@@ -1,0 +1,21 @@
+// The translation's own messages as findings at their lines: errors it goes on after, warnings, a sum's index in a value expression.
+var y k;
+varexo e;
+parameters a;
+model;
+y = a*k(-1) + e;
+k = y;
+end;
+shocks;
+var e;
+periods 1 2;
+values 0.1;
+var y;
+periods 1;
+values 0.2;
+end;
+initval;
+y = sum(j = 1 to 2: j);
+k = 1;
+end;
+stoch_simul;
