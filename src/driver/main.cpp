@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     if (checking) {
         check_only = true;
         check_file = model_name;
+        line_counter = &yylineno;
         yyout = open_nothing();
     } else {
         yyout = create_output(fn_out, yyin, model_name);

@@ -11,9 +11,7 @@
 bool check_only = false;
 std::string check_file;
 int message_line = 0;
-
-// The scanner's line counter, read when a message arises.
-extern int yylineno;
+const int* line_counter = nullptr;
 
 namespace {
 
@@ -29,7 +27,7 @@ std::vector<finding> findings;
 
 int current_line()
 {
-    return yylineno;
+    return line_counter != nullptr ? *line_counter : 0;
 }
 
 void add_finding(int line, bool error, const std::string& text)

@@ -10,6 +10,8 @@ extern bool check_only;
 // The model file as it was opened, the FILE of every finding.
 extern std::string check_file;
 
+// The scanner's line counter, named by the driver when a check begins.
+extern const int* line_counter;
 // The scanner's line at this moment.
 int current_line();
 // When not 0, the line of the messages reported now, for a writer that
