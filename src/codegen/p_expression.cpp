@@ -8,7 +8,7 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
-const char* value_vector(int endo_exo)
+std::string_view value_vector(int endo_exo)
 {
     switch (endo_exo) {
     case KIND_ENDO:
@@ -18,7 +18,7 @@ const char* value_vector(int endo_exo)
     case KIND_RECUR:
         return "_recurs";
     default:
-        return nullptr;
+        return {};
     }
 }
 
@@ -45,7 +45,13 @@ void p_expression(const queue* q)
             str_output(t->name);
             continue;
         }
-        if (const char* vector = value_vector(t->endo_exo))
-            str_output(std::string(vector) + "[" + std::to_string(t->nbr + 1) + "]");
+        std::string_view vector = value_vector(t->endo_exo);
+        if (vector.empty())
+            continue;
+        std::string element(vector);
+        element += '[';
+        element += std::to_string(t->nbr + 1);
+        element += ']';
+        str_output(element);
     }
 }

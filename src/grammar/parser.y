@@ -78,7 +78,7 @@ static void entry_written();
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323
 
-%type <p_queue> equation_list model_entry equation other_inst do_loop p_expr
+%type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
 %type <p_tok> expr1
 %type <lead_lag> lead_lag
@@ -163,14 +163,12 @@ declaration
 
 /* Names and name ranges (x1-x5), separated by blanks or single commas. */
 varlist
-    : varlist_entry
-    | varlist varlist_entry
-    | varlist ',' varlist_entry
-    ;
-
-varlist_entry
-    : NAME                          { add_var($1, varlist_flag); }
+    : varlist NAME '-' NAME         { declare_range($2, $4); }
+    | varlist ',' NAME '-' NAME     { declare_range($3, $5); }
+    | varlist NAME                  { add_var($2, varlist_flag); }
+    | varlist ',' NAME              { add_var($3, varlist_flag); }
     | NAME '-' NAME                 { declare_range($1, $3); }
+    | NAME                          { add_var($1, varlist_flag); }
     ;
 
 /* ---- Model block ------------------------------------------------------- */
@@ -182,15 +180,12 @@ model
 
 /* Equations and '#' lines in order, loop bodies expanded in place. */
 equation_list
-    : equation_list model_entry     { $$ = add_to_queue($1, $2); }
+    : equation_list equation        { $$ = add_to_queue($1, $2); }
+    | equation_list other_inst      { $$ = add_to_queue($1, $2); }
     | equation_list do_loop         { $$ = copy_queue($1, $2); }
-    | model_entry                   { $$ = create_queue($1); }
+    | equation                      { $$ = create_queue($1); }
+    | other_inst                    { $$ = create_queue($1); }
     | do_loop
-    ;
-
-model_entry
-    : equation
-    | other_inst
     ;
 
 /* left = right becomes the residual left -(right). */
@@ -269,8 +264,10 @@ value_list
     ;
 
 value_list1
-    : value_list1 number        { $$ = add_to_queue($1, create_queue(text($2))); }
-    | number                    { $$ = create_queue(create_queue(text($1))); }
+    : value_list1 DNUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
+    | value_list1 INUMBER       { $$ = add_to_queue($1, create_queue(text($2))); }
+    | DNUMBER                   { $$ = create_queue(create_queue(text($1))); }
+    | INUMBER                   { $$ = create_queue(create_queue(text($1))); }
     ;
 
 value_list2
@@ -278,6 +275,7 @@ value_list2
     | '(' expression ')'                { $$ = create_queue($2); }
     ;
 
+/* A number of a Sigma_e row or a calibration weight, as written. */
 number
     : DNUMBER
     | INUMBER
@@ -335,18 +333,27 @@ prod_exp
 /* ---- Expressions ------------------------------------------------------- */
 
 /* A flat sequence of elements in the order written. Single tokens are
- * appended to the expression as they come, each in one reduction;
- * groups (parentheses, indexed names, sums and products) are built as
- * queues and joined. */
+ * appended to the expression as they come, each in one reduction: a
+ * model holds millions of them, so after the first one they get no
+ * nonterminal of their own. Groups (parentheses, indexed names, sums and
+ * products) are built as queues and joined. */
 expression
-    : expression expr1          { $$ = add_to_queue($1, $2); }
-    | expression elem_exp       { $$ = copy_queue($1, $2); }
-    | expr1                     { $$ = create_queue($1); }
+    : expression NAME                   { $$ = add_to_queue($1, text($2)); }
+    | expression ','                    { $$ = add_to_queue($1, fixed_token(",")); }
+    | expression OPERATORS              { $$ = add_to_queue($1, fixed_token($2)); }
+    | expression ':'                    { $$ = add_to_queue($1, fixed_token(":")); }
+    | expression INUMBER                { $$ = add_to_queue($1, text($2)); }
+    | expression DNUMBER                { $$ = add_to_queue($1, text($2)); }
+    | expression INDEX                  { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
+    | expression VAR_ID lead_lag        { $$ = add_to_queue($1, set_ll($2, $3)); }
+    | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_to_queue($1, set_ll($2, no_lead_lag)); }
+    | expression elem_exp               { $$ = copy_queue($1, $2); }
+    | expr1                             { $$ = create_queue($1); }
     | elem_exp
     ;
 
-/* A single token of an expression. Every variable occurrence gets its
- * lead or lag, 0 when none is written. */
+/* The single token that begins an expression, as above. Every variable
+ * occurrence gets its lead or lag, 0 when none is written. */
 expr1
     : NAME                              { $$ = text($1); }
     | ','                               { $$ = fixed_token(","); }
@@ -491,84 +498,32 @@ disp_moments
 
 /* Each statement takes an optional list in parentheses of one or more of
  * its options, separated by single commas; an option is applied the
- * moment it is read and stays in force for later statements. */
-opt_stoch_simul_options
-    : %empty
-    | '(' stoch_simul_options ')'
-    ;
+ * moment it is read and stays in force for later statements. The order
+ * given to disp_dr is for that statement only, which is left out. */
+opt_stoch_simul_options     : %empty | '(' stoch_simul_options ')' ;
+stoch_simul_options         : stoch_simul_option | stoch_simul_options ',' stoch_simul_option ;
+stoch_simul_option          : option_dr_algo | option_simul_algo | option_linear | option_order
+                            | option_replic | option_drop | option_ar | option_nocorr
+                            | option_nofunctions | option_nomoments | option_irf ;
 
-stoch_simul_options
-    : stoch_simul_option
-    | stoch_simul_options ',' stoch_simul_option
-    ;
+opt_resol_options           : %empty | '(' resol_options ')' ;
+resol_options               : resol_option | resol_options ',' resol_option ;
+resol_option                : option_dr_algo | option_linear | option_order ;
 
-stoch_simul_option
-    : option_dr_algo | option_simul_algo | option_linear | option_order | option_replic
-    | option_drop | option_ar | option_nocorr | option_nofunctions | option_nomoments
-    | option_irf
-    ;
+opt_simul_options           : %empty | '(' simul_options ')' ;
+simul_options               : simul_option | simul_options ',' simul_option ;
+simul_option                : option_simul_algo | option_linear | option_order | option_replic ;
 
-opt_resol_options
-    : %empty
-    | '(' resol_options ')'
-    ;
+opt_irf_options             : %empty | '(' irf_options ')' ;
+irf_options                 : irf_option | irf_options ',' irf_option ;
+irf_option                  : option_order | option_replic | option_drop | option_varexo
+                            | option_shock_size ;
 
-resol_options
-    : resol_option
-    | resol_options ',' resol_option
-    ;
+opt_disp_dr_options         : %empty | '(' ORDER '=' INUMBER ')' ;
 
-resol_option
-    : option_dr_algo | option_linear | option_order
-    ;
-
-opt_simul_options
-    : %empty
-    | '(' simul_options ')'
-    ;
-
-simul_options
-    : simul_option
-    | simul_options ',' simul_option
-    ;
-
-simul_option
-    : option_simul_algo | option_linear | option_order | option_replic
-    ;
-
-opt_irf_options
-    : %empty
-    | '(' irf_options ')'
-    ;
-
-irf_options
-    : irf_option
-    | irf_options ',' irf_option
-    ;
-
-irf_option
-    : option_order | option_replic | option_drop | option_varexo | option_shock_size
-    ;
-
-/* The order given here is for this statement only, which is left out. */
-opt_disp_dr_options
-    : %empty
-    | '(' ORDER '=' INUMBER ')'
-    ;
-
-opt_disp_moments_options
-    : %empty
-    | '(' disp_moments_options ')'
-    ;
-
-disp_moments_options
-    : disp_moments_option
-    | disp_moments_options ',' disp_moments_option
-    ;
-
-disp_moments_option
-    : option_order | option_drop
-    ;
+opt_disp_moments_options    : %empty | '(' disp_moments_options ')' ;
+disp_moments_options        : disp_moments_option | disp_moments_options ',' disp_moments_option ;
+disp_moments_option         : option_order | option_drop ;
 
 option_dr_algo      : DR_ALGO '=' INUMBER       { dr_algo = int_value($3); } ;
 option_simul_algo   : SIMUL_ALGO '=' INUMBER    { simul_algo = int_value($3); } ;

@@ -21,10 +21,10 @@ char single_chars[256][2];
 
 } // namespace
 
-void* keep_bytes(std::size_t size, std::size_t align)
+// Room for `size` bytes at a multiple of `align`. A new block starts at
+// the allocator's alignment, which covers every record kept here.
+static inline char* take(std::size_t size, std::size_t align)
 {
-    // A new block starts at the allocator's alignment, which covers every
-    // record kept here.
     std::size_t start = (used + align - 1) & ~(align - 1);
     if (blocks.empty() || start > blocks.back().size || blocks.back().size - start < size) {
         std::size_t new_size = size > block_size ? size : block_size;
@@ -35,9 +35,14 @@ void* keep_bytes(std::size_t size, std::size_t align)
     return blocks.back().data.get() + start;
 }
 
+void* keep_bytes(std::size_t size, std::size_t align)
+{
+    return take(size, align);
+}
+
 const char* keep_text(std::string_view s)
 {
-    char* p = static_cast<char*>(keep_bytes(s.size() + 1, 1));
+    char* p = take(s.size() + 1, 1);
     std::memcpy(p, s.data(), s.size());
     p[s.size()] = '\0';
     return p;

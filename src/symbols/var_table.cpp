@@ -34,6 +34,13 @@ struct slot {
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
+// The names found last, by their hash. The equations of a sector or a
+// region use the same few variables and parameters again and again; this
+// small table answers those lookups without reading the large one, whose
+// slots are far apart in memory. A slot is cleared whenever a name of its
+// hash enters the table, so it never hides a newer entry.
+std::vector<slot> recent(4096);
+
 } // namespace
 
 static unsigned char fold(char c)
@@ -91,6 +98,7 @@ static void hash_insert(var* entry)
         }
     }
     std::size_t h = name_hash(entry->name);
+    recent[h & (recent.size() - 1)] = slot();
     slot& place = var_hash[hash_slot(entry->name, h)];
     if (place.entry == nullptr)
         ++hashed;
@@ -262,5 +270,12 @@ int kind_count(int endo_exo)
 var* var_search(std::string_view key)
 {
     // A loop index shadows an older entry of the same name.
-    return var_hash[hash_slot(key, name_hash(key))].entry;
+    std::size_t h = name_hash(key);
+    slot& seen = recent[h & (recent.size() - 1)];
+    if (seen.entry != nullptr && seen.hash == h && same_name(seen.entry->name, key))
+        return seen.entry;
+    var* found = var_hash[hash_slot(key, h)].entry;
+    if (found != nullptr)
+        seen = {found, h};
+    return found;
 }

@@ -99,15 +99,18 @@ void p_init(const token* v, const queue* q)
                 mark(v->var_ptr);
             return;
         }
-        const char* vector = value_vector(v->endo_exo);
-        if (vector == nullptr)
+        std::string_view vector = value_vector(v->endo_exo);
+        if (vector.empty())
             return;
         // Only endogenous and exogenous variables are checked for a value.
         if (v->endo_exo != KIND_RECUR)
             mark(v->var_ptr);
         if (check_only)
             check_value_given(v->var_ptr);
-        target = std::string(vector) + "[" + std::to_string(v->nbr + 1) + "]=";
+        target = vector;
+        target += '[';
+        target += std::to_string(v->nbr + 1);
+        target += "]=";
     }
     str_output(target);
     p_expression(q);
