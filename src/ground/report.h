@@ -7,7 +7,8 @@
 extern std::string fn_out;
 
 // Messages go to the standard output as formatted, with printf's format
-// rules; each caller's text is the whole message, line end included.
+// rules; each call prints one whole message, with its line end where the
+// message has one.
 
 // A warning: the run goes on and its status is not changed.
 [[gnu::format(printf, 1, 2)]] void report_warning(const char* format, ...);
