@@ -15,6 +15,7 @@
 #include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
+#include "symbols/held_model.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -97,10 +98,14 @@ TEST(StatementMemory, RecordsAfterAMarkAreReusedAndOlderOnesStay)
     scanner_restart(text_input(text));
     yyparse();
     std::string written;
-    const queue* equation = queue_at(model, 0);
-    for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
-        const token* t = token_at(equation, i);
-        written += t->var_ptr != nullptr ? t->var_ptr->name : std::string(t->name);
+    held_reader reader;
+    held_item item;
+    reader.next(item); // the first equation's start
+    while (reader.next(item) && item.kind != HELD_EQUATION) {
+        if (item.kind == HELD_TEXT)
+            written += item.text;
+        else if (item.kind == HELD_VARIABLE)
+            written += "#" + std::to_string(item.nbr);
     }
     std::fprintf(stderr, "[%s]\n", written.c_str());
     std::exit(0);
@@ -114,7 +119,7 @@ TEST(StatementMemory, TheModelBlockKeepsWhatItMade)
     for (int i = 0; i < 2000; ++i)
         text += "initval; y = 1.5; k = 2.5; end; rplot y k; x = 3;\n";
     EXPECT_EXIT(write_first_equation(text), testing::ExitedWithCode(0),
-                "\\[y -\\(alpha\\*k\\+0\\.25\\)\\]");
+                "\\[#1 -\\(alpha\\*#0\\+0\\.25\\)\\]");
 }
 
 } // namespace
