@@ -121,17 +121,36 @@ static void write_tokens(const queue* equation, int flag_steady)
     }
 }
 
-// Each equation opens with its residual's element, "z[k] = ", a '#' line
-// with nothing.
-static void open_equation(bool pound, int& k)
-{
-    if (pound)
-        return;
-    str_output("z[");
-    i_output(k);
-    str_output("] = ");
-    ++k;
-}
+// Writes the held equations of _ff (flag_steady 0) or _fff, each after
+// its residual's element "z[k] = " (a '#' line goes without one).
+struct equation_writer {
+    int flag_steady = 0;
+    int k = 1;
+    bool open = false;
+
+    void equation(bool pound)
+    {
+        if (open)
+            str_output(";\n");
+        open = true;
+        if (pound)
+            return;
+        str_output("z[");
+        i_output(k);
+        str_output("] = ");
+        ++k;
+    }
+    void text(std::string_view piece) { piece_output(piece); }
+    void variable(int endo_exo, int nbr, int lead_lag)
+    {
+        write_variable(endo_exo, nbr, lead_lag, flag_steady);
+    }
+    void queued(const queue* q)
+    {
+        equation(q->flag != 0);
+        write_tokens(q, flag_steady);
+    }
+};
 
 void print_model1(int flag_steady)
 {
@@ -141,39 +160,15 @@ void print_model1(int flag_steady)
     i_output(endo_nbr);
     str_output(",1);\n");
 
-    int k = 1;
-    bool open = false;
-    held_reader reader;
-    held_item item;
-    while (reader.next(item)) {
-        switch (item.kind) {
-        case HELD_EQUATION:
-            if (open)
-                str_output(";\n");
-            open_equation(item.pound, k);
-            open = true;
-            break;
-        case HELD_TEXT:
-            piece_output(item.text);
-            break;
-        case HELD_VARIABLE:
-            write_variable(item.endo_exo, item.nbr, item.lead_lag, flag_steady);
-            break;
-        case HELD_QUEUE:
-            if (open)
-                str_output(";\n");
-            open_equation(item.equation->flag != 0, k);
-            write_tokens(item.equation, flag_steady);
-            open = true;
-            break;
-        }
-    }
-    if (open)
+    equation_writer w;
+    w.flag_steady = flag_steady;
+    visit_held_model(w);
+    if (w.open)
         str_output(";\n");
 
-    if (k - 1 != endo_nbr) {
+    if (w.k - 1 != endo_nbr) {
         report_fatal(1, "KORVEL error: there are %d equations for %d endogenous variables\n",
-                     k - 1, endo_nbr);
+                     w.k - 1, endo_nbr);
     }
     str_output("retp(z);\n");
     str_output("endp;\n");

@@ -2,58 +2,43 @@
 #include "symbols/held_model.h"
 
 #include <cstring>
-#include <memory>
-#include <vector>
-
-#include "symbols/queue.h"
-#include "symbols/var_table.h"
 
 bool hold_as_queues = false;
 
+namespace held {
+
+std::vector<chunk> chunks;
+std::vector<const queue*> queues;
+
+} // namespace held
+
 namespace {
 
-// A word: the tag in the top 4 bits, the payload in the other 28.
-enum tag : std::uint32_t {
-    TAG_EQUATION, // payload 1 for a '#' line
-    TAG_CHAR,     // payload: the character
-    TAG_PIECE,    // payload: the number of a fixed piece
-    TAG_TEXT,     // payload: the length; the bytes follow, 4 to a word
-    TAG_ENDO,     // payload: the number; the lead/lag is the next word
-    TAG_EXO,
-    TAG_RECUR,
-    TAG_QUEUE,    // payload: the position among the held queues
-    TAG_SKIP,     // the rest of the chunk is unused
-};
+using namespace held;
 
-constexpr unsigned tag_shift = 28;
-constexpr std::uint32_t payload_limit = 1u << tag_shift;
+constexpr std::uint32_t payload_limit = payload_mask + 1;
 constexpr std::size_t chunk_words = 1 << 16;
+constexpr std::uint32_t short_limit = payload_limit >> short_shift;
 
-std::uint32_t word(tag t, std::uint32_t payload)
+// The word of the last characters put, while more may join it.
+std::uint32_t* open_chars = nullptr;
+
+std::uint32_t make_word(tag t, std::uint32_t payload)
 {
     return static_cast<std::uint32_t>(t) << tag_shift | payload;
 }
 
-struct word_chunk {
-    std::unique_ptr<std::uint32_t[]> words;
-    std::size_t size = 0;
-    std::size_t used = 0;
-};
-
-// Chunks never move their words, and the store grows without copying.
-std::vector<word_chunk> chunks;
-std::vector<const queue*> held_queues;
-
 // Room for `n` consecutive words in the last chunk.
 std::uint32_t* room(std::size_t n)
 {
+    open_chars = nullptr;
     if (chunks.empty() || chunks.back().size - chunks.back().used < n) {
         if (!chunks.empty() && chunks.back().used < chunks.back().size)
-            chunks.back().words[chunks.back().used++] = word(TAG_SKIP, 0);
+            chunks.back().words[chunks.back().used++] = make_word(W_SKIP, 0);
         std::size_t size = n > chunk_words ? n : chunk_words;
         chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size]), size, 0});
     }
-    word_chunk& c = chunks.back();
+    chunk& c = chunks.back();
     std::uint32_t* p = c.words.get() + c.used;
     c.used += n;
     return p;
@@ -64,29 +49,45 @@ void put(std::uint32_t w)
     *room(1) = w;
 }
 
+void put_char(char c)
+{
+    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
+    if (open_chars != nullptr) {
+        std::uint32_t n = (*open_chars >> 24) & 3;
+        *open_chars = (*open_chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
+        if (n + 1 == 3)
+            open_chars = nullptr;
+        return;
+    }
+    std::uint32_t* p = room(1);
+    *p = make_word(W_CHARS, code | 1u << 24);
+    open_chars = p;
+}
+
 void put_text(std::string_view s)
 {
     // A text's words stay in one chunk, so that it is read in place.
     std::size_t n = (s.size() + 3) / 4;
     std::uint32_t* p = room(1 + n);
-    p[0] = word(TAG_TEXT, static_cast<std::uint32_t>(s.size()));
+    p[0] = make_word(W_TEXT, static_cast<std::uint32_t>(s.size()));
     if (n > 0) {
         p[n] = 0;
         std::memcpy(p + 1, s.data(), s.size());
     }
 }
 
+// The short tag of a variable kind; W_SKIP for kinds that hold no number.
 tag variable_tag(int endo_exo)
 {
     switch (endo_exo) {
     case KIND_ENDO:
-        return TAG_ENDO;
+        return W_ENDO;
     case KIND_EXO:
-        return TAG_EXO;
+        return W_EXO;
     case KIND_RECUR:
-        return TAG_RECUR;
+        return W_RECUR;
     default:
-        return TAG_SKIP;
+        return W_SKIP;
     }
 }
 
@@ -100,31 +101,34 @@ bool holds_as_words(const token* t)
         return false;
     if (t->endo_exo == KIND_PARAM)
         return t->name != nullptr;
-    return variable_tag(t->endo_exo) != TAG_SKIP &&
-           static_cast<std::uint32_t>(t->nbr) < payload_limit;
+    return variable_tag(t->endo_exo) != W_SKIP && static_cast<std::uint32_t>(t->nbr) < payload_limit;
 }
 
 void put_token(const token* t)
 {
     if (t->nbr == NBR_TEXT) {
         if (t->piece != 0)
-            put(word(TAG_PIECE, t->piece));
+            put(make_word(W_PIECE, t->piece));
         else if (t->name[0] != '\0' && t->name[1] == '\0')
-            put(word(TAG_CHAR, static_cast<unsigned char>(t->name[0])));
+            put_char(t->name[0]);
         else
             put_text(t->name);
-    } else if (t->endo_exo == KIND_PARAM) {
+        return;
+    }
+    if (t->endo_exo == KIND_PARAM) {
         put_text(t->name);
+        return;
+    }
+    tag short_tag = variable_tag(t->endo_exo);
+    auto nbr = static_cast<std::uint32_t>(t->nbr);
+    int biased = t->lead_lag + short_bias;
+    if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
+        put(make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased)));
     } else {
         std::uint32_t* p = room(2);
-        p[0] = word(variable_tag(t->endo_exo), static_cast<std::uint32_t>(t->nbr));
+        p[0] = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
         p[1] = static_cast<std::uint32_t>(t->lead_lag);
     }
-}
-
-int variable_kind(tag t)
-{
-    return t == TAG_ENDO ? KIND_ENDO : t == TAG_EXO ? KIND_EXO : KIND_RECUR;
 }
 
 } // namespace
@@ -135,80 +139,28 @@ bool hold_equation(const queue* equation)
     for (std::size_t i = 0; words && i < equation->ptr.size(); ++i)
         words = holds_as_words(token_at(equation, i));
     if (!words) {
-        put(word(TAG_QUEUE, static_cast<std::uint32_t>(held_queues.size())));
-        held_queues.push_back(equation);
+        put(make_word(W_QUEUE, static_cast<std::uint32_t>(queues.size())));
+        queues.push_back(equation);
         return false;
     }
-    put(word(TAG_EQUATION, equation->flag != 0 ? 1 : 0));
+    put(make_word(W_EQUATION, equation->flag != 0 ? 1 : 0));
     for (void* element : equation->ptr)
         put_token(static_cast<const token*>(element));
+    open_chars = nullptr;
     return true;
 }
 
 void clear_held_model()
 {
     chunks.clear();
-    held_queues.clear();
+    queues.clear();
+    open_chars = nullptr;
 }
 
 std::size_t held_words()
 {
     std::size_t n = 0;
-    for (const word_chunk& c : chunks)
+    for (const chunk& c : chunks)
         n += c.used;
     return n;
-}
-
-bool held_reader::next(held_item& item)
-{
-    for (;;) {
-        if (chunk >= chunks.size())
-            return false;
-        const word_chunk& c = chunks[chunk];
-        if (pos >= c.used) {
-            ++chunk;
-            pos = 0;
-            continue;
-        }
-        std::uint32_t w = c.words[pos];
-        tag t = static_cast<tag>(w >> tag_shift);
-        std::uint32_t payload = w & (payload_limit - 1);
-        if (t == TAG_SKIP) {
-            ++chunk;
-            pos = 0;
-            continue;
-        }
-        ++pos;
-        switch (t) {
-        case TAG_EQUATION:
-            item.kind = HELD_EQUATION;
-            item.pound = payload != 0;
-            return true;
-        case TAG_CHAR:
-            item.kind = HELD_TEXT;
-            one[0] = static_cast<char>(payload);
-            item.text = std::string_view(one, 1);
-            return true;
-        case TAG_PIECE:
-            item.kind = HELD_TEXT;
-            item.text = piece_text(payload);
-            return true;
-        case TAG_TEXT:
-            item.kind = HELD_TEXT;
-            item.text = std::string_view(reinterpret_cast<const char*>(c.words.get() + pos), payload);
-            pos += (payload + 3) / 4;
-            return true;
-        case TAG_QUEUE:
-            item.kind = HELD_QUEUE;
-            item.equation = held_queues[payload];
-            return true;
-        default:
-            item.kind = HELD_VARIABLE;
-            item.endo_exo = variable_kind(t);
-            item.nbr = static_cast<int>(payload);
-            // A variable's two words stand in one chunk.
-            item.lead_lag = static_cast<int>(c.words[pos++]);
-            return true;
-        }
-    }
 }

@@ -97,16 +97,24 @@ TEST(StatementMemory, RecordsAfterAMarkAreReusedAndOlderOnesStay)
     yyout = f_out = std::fopen("/dev/null", "w");
     scanner_restart(text_input(text));
     yyparse();
-    std::string written;
-    held_reader reader;
-    held_item item;
-    reader.next(item); // the first equation's start
-    while (reader.next(item) && item.kind != HELD_EQUATION) {
-        if (item.kind == HELD_TEXT)
-            written += item.text;
-        else if (item.kind == HELD_VARIABLE)
-            written += "#" + std::to_string(item.nbr);
-    }
+    struct first_equation {
+        std::string written;
+        int equations = 0;
+        void equation(bool) { ++equations; }
+        void text(std::string_view s)
+        {
+            if (equations == 1)
+                written += s;
+        }
+        void variable(int, int nbr, int)
+        {
+            if (equations == 1)
+                written += "#" + std::to_string(nbr);
+        }
+        void queued(const queue*) { ++equations; }
+    } first;
+    visit_held_model(first);
+    const std::string& written = first.written;
     std::fprintf(stderr, "[%s]\n", written.c_str());
     std::exit(0);
 }
