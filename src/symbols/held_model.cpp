@@ -66,6 +66,13 @@ void put_char(char c)
 
 void put_text(std::string_view s)
 {
+    if (s.size() == 2 || s.size() == 3) {
+        std::uint32_t payload = static_cast<std::uint32_t>(s.size()) << 24;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            payload |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+        put(make_word(W_SHORT_TEXT, payload));
+        return;
+    }
     // A text's words stay in one chunk, so that it is read in place.
     std::size_t n = (s.size() + 3) / 4;
     std::uint32_t* p = room(1 + n);

@@ -46,6 +46,7 @@ enum tag : std::uint32_t {
     W_RECUR_LONG,
     W_QUEUE, // payload: the position among the held queues
     W_SKIP,  // the rest of the chunk is unused
+    W_SHORT_TEXT, // payload: a text of 2 or 3 characters and its length
 };
 
 constexpr unsigned tag_shift = 28;
@@ -92,6 +93,12 @@ void visit_held_model(Writer& w)
                 for (unsigned i = 0, n = payload >> 24; i < n; ++i)
                     w.text(std::string_view(char_text(static_cast<char>(payload >> (8 * i))), 1));
                 break;
+            case W_SHORT_TEXT: {
+                char text[3] = {static_cast<char>(payload), static_cast<char>(payload >> 8),
+                                static_cast<char>(payload >> 16)};
+                w.text(std::string_view(text, payload >> 24));
+                break;
+            }
             case W_PIECE:
                 w.text(piece_text(payload));
                 break;
@@ -114,8 +121,10 @@ void visit_held_model(Writer& w)
             case W_QUEUE:
                 w.queued(queues[payload]);
                 break;
-            default: // W_SKIP
+            case W_SKIP:
                 p = end;
+                break;
+            default:
                 break;
             }
         }

@@ -20,13 +20,15 @@ int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
 // case; among names equal ignoring case, the latest entry is the one found.
-// Each slot keeps the full hash of its name, so that probing past other
-// names and growing the table never has to read the entries themselves.
+// Each slot keeps 32 bits of its name's hash, so that probing past other
+// names and growing the table rarely reads the entries themselves; the
+// entry is kept as its place in var_list, so that a slot takes 8 bytes.
 namespace {
 
 struct slot {
-    var* entry = nullptr;
-    std::size_t hash = 0;
+    std::uint32_t place = 0; // 1 + the entry's place in var_list; 0 when empty
+    std::uint32_t hash = 0;
+    var* entry() const { return place != 0 ? &var_list[place - 1] : nullptr; }
 };
 
 std::vector<slot> var_hash(1024);
@@ -40,14 +42,14 @@ static unsigned char fold(char c)
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-static std::size_t name_hash(std::string_view name)
+static std::uint32_t name_hash(std::string_view name)
 {
     // Setting bit 5 folds A-Z to a-z and leaves digits alone; that it may
     // make other characters alike only costs a comparison.
     std::size_t h = 14695981039346656037ull;
     for (char c : name)
         h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
-    return h;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 static bool same_name(std::string_view a, std::string_view b)
@@ -60,12 +62,12 @@ static bool same_name(std::string_view a, std::string_view b)
 
 // The slot that holds `name`, whose hash is h, or the empty slot where it
 // would go.
-static std::size_t hash_slot(std::string_view name, std::size_t h)
+static std::size_t hash_slot(std::string_view name, std::uint32_t h)
 {
     std::size_t mask = var_hash.size() - 1;
     std::size_t i = h & mask;
-    while (var_hash[i].entry != nullptr &&
-           (var_hash[i].hash != h || !same_name(var_hash[i].entry->name, name)))
+    while (var_hash[i].place != 0 &&
+           (var_hash[i].hash != h || !same_name(var_hash[i].entry()->name, name)))
         i = (i + 1) & mask;
     return i;
 }
@@ -79,20 +81,20 @@ static void hash_insert(var* entry)
         old.swap(var_hash);
         std::size_t mask = var_hash.size() - 1;
         for (const slot& s : old) {
-            if (s.entry == nullptr)
+            if (s.place == 0)
                 continue;
             // Names in the old table are distinct ignoring case.
             std::size_t i = s.hash & mask;
-            while (var_hash[i].entry != nullptr)
+            while (var_hash[i].place != 0)
                 i = (i + 1) & mask;
             var_hash[i] = s;
         }
     }
-    std::size_t h = name_hash(entry->name);
+    std::uint32_t h = name_hash(entry->name);
     slot& place = var_hash[hash_slot(entry->name, h)];
-    if (place.entry == nullptr)
+    if (place.place == 0)
         ++hashed;
-    place.entry = entry;
+    place.place = static_cast<std::uint32_t>(entry->id) + 1;
     place.hash = h;
 }
 
@@ -229,9 +231,32 @@ void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last,
 
 } // namespace
 
+// When the entries added since the last sort form a few runs already in
+// table order (names declared in order, or a few ranges), merges the runs
+// and returns true; returns false, changing nothing, when there are more.
+static bool merge_sorted_runs()
+{
+    constexpr std::size_t most_runs = 8;
+    std::vector<std::size_t> starts{by_name_sorted};
+    for (std::size_t i = by_name_sorted + 1; i < by_name.size(); ++i) {
+        if (name_before(by_name[i], by_name[i - 1])) {
+            if (starts.size() == most_runs)
+                return false;
+            starts.push_back(i);
+        }
+    }
+    // Merging keeps the older entries first among equal names.
+    auto at = [](std::size_t i) { return by_name.begin() + static_cast<std::ptrdiff_t>(i); };
+    starts.push_back(by_name.size());
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+        std::inplace_merge(at(0), at(starts[r]), at(starts[r + 1]), name_before);
+    by_name_sorted = by_name.size();
+    return true;
+}
+
 const std::vector<var*>& vars_by_name()
 {
-    if (by_name_sorted < by_name.size()) {
+    if (by_name_sorted < by_name.size() && !merge_sorted_runs()) {
         std::vector<name_key> keys(by_name.size() - by_name_sorted);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             keys[i].order = i;
@@ -256,5 +281,5 @@ int kind_count(int endo_exo)
 var* var_search(std::string_view key)
 {
     // A loop index shadows an older entry of the same name.
-    return var_hash[hash_slot(key, name_hash(key))].entry;
+    return var_hash[hash_slot(key, name_hash(key))].entry();
 }
