@@ -34,6 +34,17 @@ struct slot {
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
+// Names that end in a number (y17, x_3, b12) are also found through that
+// number, which keeps the lookups of a model that refers to neighbouring
+// variables close together in memory: by_number[n - number_base] holds 1 +
+// the id of the latest entry whose name ends in n, and each entry links to
+// the next older one with the same number. The index is given up for good
+// when it would be less than a quarter full.
+std::vector<std::uint32_t> by_number;
+std::uint32_t number_base = 0;
+std::size_t numbered_names = 0;
+bool numbers_given_up = false;
+
 } // namespace
 
 static unsigned char fold(char c)
@@ -115,16 +126,69 @@ int var_comp(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+// The number at the end of `name`, without leading zeros and of at most
+// nine digits; false when it ends otherwise.
+static bool trailing_number(std::string_view name, std::uint32_t& n)
+{
+    std::size_t start = name.size();
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+        --start;
+    std::size_t digits = name.size() - start;
+    if (digits == 0 || digits > 9 || start == 0 || (name[start] == '0' && digits > 1))
+        return false;
+    n = 0;
+    for (std::size_t i = start; i < name.size(); ++i)
+        n = n * 10 + static_cast<std::uint32_t>(name[i] - '0');
+    return true;
+}
+
+static void give_up_numbers()
+{
+    numbers_given_up = true;
+    std::vector<std::uint32_t>().swap(by_number);
+}
+
+static void number_insert(var& entry)
+{
+    std::uint32_t n = 0;
+    if (numbers_given_up || !trailing_number(entry.name, n))
+        return;
+    if (by_number.empty())
+        number_base = n;
+    std::uint64_t low = n < number_base ? n : number_base;
+    std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
+    ++numbered_names;
+    if (high - low > 1024 && 4 * numbered_names < high - low) {
+        give_up_numbers();
+        return;
+    }
+    if (n < number_base) {
+        // Room below as well, as much as there is above, so that names
+        // declared downwards move the index a few times only.
+        std::uint32_t grow = std::max<std::uint32_t>(number_base - n,
+                                                     static_cast<std::uint32_t>(by_number.size()));
+        std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
+        by_number.insert(by_number.begin(), number_base - new_base, 0);
+        number_base = new_base;
+    } else if (n - number_base >= by_number.size()) {
+        by_number.resize(static_cast<std::size_t>(n - number_base) + 1, 0);
+    }
+    std::uint32_t& head = by_number[n - number_base];
+    entry.same_number = head;
+    head = static_cast<std::uint32_t>(entry.id) + 1;
+}
+
 void add_var(std::string_view name, int endo_exo)
 {
     var& entry = var_list.emplace_back();
     entry.name = std::string(name);
-    entry.endo_exo = endo_exo;
+    entry.endo_exo = static_cast<signed char>(endo_exo);
     entry.id = var_nbr++;
     by_name.push_back(&entry);
     if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
         ++kinds[endo_exo];
     hash_insert(&entry);
+    number_insert(entry);
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
@@ -280,6 +344,16 @@ int kind_count(int endo_exo)
 
 var* var_search(std::string_view key)
 {
-    // A loop index shadows an older entry of the same name.
+    // A loop index shadows an older entry of the same name: the latest
+    // entry comes first in either index.
+    std::uint32_t n = 0;
+    if (!numbers_given_up && trailing_number(key, n)) {
+        if (n < number_base || n - number_base >= by_number.size())
+            return nullptr;
+        for (std::uint32_t p = by_number[n - number_base]; p != 0; p = var_list[p - 1].same_number)
+            if (same_name(var_list[p - 1].name, key))
+                return &var_list[p - 1];
+        return nullptr;
+    }
     return var_hash[hash_slot(key, name_hash(key))].entry();
 }
