@@ -34,12 +34,13 @@ struct slot {
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
-// Names that end in a number (y17, x_3, b12) are also found through that
-// number, which keeps the lookups of a model that refers to neighbouring
-// variables close together in memory: by_number[n - number_base] holds 1 +
-// the id of the latest entry whose name ends in n, and each entry links to
-// the next older one with the same number. The index is given up for good
-// when it would be less than a quarter full.
+// Names that end in a number (y17, x_3, b12) are found through that number
+// instead of the hash, which keeps the lookups of a model that refers to
+// neighbouring variables close together in memory: by_number[n -
+// number_base] holds 1 + the id of the latest entry whose name ends in n,
+// and each entry links to the next older one with the same number. When
+// the index would be less than a quarter full, it is given up for good and
+// its names go into the hash.
 std::vector<std::uint32_t> by_number;
 std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
@@ -146,13 +147,20 @@ static void give_up_numbers()
 {
     numbers_given_up = true;
     std::vector<std::uint32_t>().swap(by_number);
+    // In declaration order, so that the latest of equal names stays found.
+    std::uint32_t n = 0;
+    for (var& entry : var_list)
+        if (trailing_number(entry.name, n))
+            hash_insert(&entry);
 }
 
-static void number_insert(var& entry)
+// Enters the name in the index by number and returns true; false, entering
+// nothing, when the name ends in no number or the index is given up.
+static bool number_insert(var& entry)
 {
     std::uint32_t n = 0;
     if (numbers_given_up || !trailing_number(entry.name, n))
-        return;
+        return false;
     if (by_number.empty())
         number_base = n;
     std::uint64_t low = n < number_base ? n : number_base;
@@ -160,7 +168,7 @@ static void number_insert(var& entry)
     ++numbered_names;
     if (high - low > 1024 && 4 * numbered_names < high - low) {
         give_up_numbers();
-        return;
+        return false;
     }
     if (n < number_base) {
         // Room below as well, as much as there is above, so that names
@@ -176,6 +184,7 @@ static void number_insert(var& entry)
     std::uint32_t& head = by_number[n - number_base];
     entry.same_number = head;
     head = static_cast<std::uint32_t>(entry.id) + 1;
+    return true;
 }
 
 void add_var(std::string_view name, int endo_exo)
@@ -187,8 +196,8 @@ void add_var(std::string_view name, int endo_exo)
     by_name.push_back(&entry);
     if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
         ++kinds[endo_exo];
-    hash_insert(&entry);
-    number_insert(entry);
+    if (!number_insert(entry))
+        hash_insert(&entry);
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
