@@ -128,7 +128,7 @@ void put_token(const token* t)
     }
     tag short_tag = variable_tag(t->endo_exo);
     auto nbr = static_cast<std::uint32_t>(t->nbr);
-    int biased = t->lead_lag + short_bias;
+    long long biased = static_cast<long long>(t->lead_lag) + short_bias;
     if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
         put(make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased)));
     } else {

@@ -57,13 +57,14 @@ TEST_F(HeldModel, ItemsComeBackInOrderWithTheirValues)
                      fixed_token("*"), fixed_token("("), make_token("b", NBR_TEXT),
                      make_token("0.25", NBR_TEXT), make_token("exp", NBR_TEXT), make_token("ab", NBR_TEXT), variable(KIND_EXO, 0, 7),
                      variable(KIND_RECUR, 1, 8), variable(KIND_ENDO, (1 << 24) + 1, 0),
-                     variable(KIND_EXO, 2, -INT_MAX), make_token("", NBR_TEXT)})
+                     variable(KIND_EXO, 2, -INT_MAX), variable(KIND_ENDO, 4, INT_MAX),
+                     make_token("", NBR_TEXT)})
         add_to_queue(q, t);
     EXPECT_TRUE(hold_equation(q));
     queue* pound = mark_pound(create_queue(make_token("x = 1", NBR_TEXT)));
     EXPECT_TRUE(hold_equation(pound));
     EXPECT_EQ(held(), "|{1 3 -8}[ -(][a][*][(][b][0.25][exp][ab]{0 0 7}{3 1 8}{1 16777217 0}"
-                      "{0 2 -2147483647}[]|#[x = 1]");
+                      "{0 2 -2147483647}{1 4 2147483647}[]|#[x = 1]");
 }
 
 TEST_F(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
