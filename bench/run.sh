@@ -24,7 +24,8 @@
 #   scaling  time per MB at the last size <= 1.2 x time per MB at the first
 #   speed    with BASE: flat files at least 2 x as fast as BASE at the last size
 #   memory   flat: peak <= 3 x the file; sum: <= 6 x the file; loop: <= the
-#            generated program; the others: <= 32 x model block + 64 MB
+#            generated program; each + 4 MB, the translator's own footprint
+#            on an empty model; the others: <= 32 x model block + 64 MB
 #   stream   initval, shocks, comments (everything after a small model
 #            block): peak at the last size within 4 MB of the first
 # For `loop` the model block is a few lines that expand to many equations:
@@ -134,9 +135,9 @@ done
 # The memory bound of a kind, in MB, from the file's and the model block's size.
 limit_mb() { # kind file_mb model_mb
   case $1 in
-    flat) awk -v s="$2" 'BEGIN { printf "%.1f", 3 * s }' ;;
-    sum) awk -v s="$2" 'BEGIN { printf "%.1f", 6 * s }' ;;
-    loop) awk -v s="$2" 'BEGIN { printf "%.1f", s }' ;;
+    flat) awk -v s="$2" 'BEGIN { printf "%.1f", 3 * s + 4 }' ;;
+    sum) awk -v s="$2" 'BEGIN { printf "%.1f", 6 * s + 4 }' ;;
+    loop) awk -v s="$2" 'BEGIN { printf "%.1f", s + 4 }' ;;
     *) awk -v m="$3" 'BEGIN { printf "%.1f", 32 * m + 64 }' ;;
   esac
 }
