@@ -7,10 +7,13 @@
 #
 # KIND: flat loop sum vars initval shocks comments (default: all).
 # SIZES (environment): the sizes in MB (2^20 bytes), whole numbers,
-# smallest first (default "1 4 16 64"). The checks compare the first and
+# smallest first (default "4 16 64"). The checks compare the first and
 # the last size.
 # KORVEL (environment): a translator program to measure instead of the
 # Release build, to compare two versions.
+# BASE (environment): an older translator measured side by side with it,
+# on the same files in the same rounds; the table shows how many times
+# faster the measured one is.
 # ROUNDS (environment): measuring passes over all files (default 3).
 #
 # Per kind and size it prints the best wall time of several runs (other
@@ -18,9 +21,11 @@
 # peak resident memory. The files (about 600 MB at the default sizes) are
 # made in a temporary folder, in memory where possible, and removed at the
 # end. Checks:
-#   scaling  time per MB at the last size <= 1.3 x time per MB at the first
-#   speed    flat files: at least 20 MB/s at every size
-#   memory   peak <= 32 x model block + 64 MB
+#   scaling  time per MB at the last size <= 1.2 x time per MB at the first
+#   speed    with BASE: flat files at least 2 x as fast as BASE at the last size
+#   memory   flat: peak <= 3 x the file; sum: <= 6 x the file; loop: <= the
+#            generated program; each + 4 MB, the translator's own footprint
+#            on an empty model; the others: <= 32 x model block + 64 MB
 #   stream   initval, shocks, comments (everything after a small model
 #            block): peak at the last size within 4 MB of the first
 # For `loop` the model block is a few lines that expand to many equations:
@@ -32,7 +37,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-bench
 kinds=("$@")
 [ ${#kinds[@]} -gt 0 ] || kinds=(flat loop sum vars initval shocks comments)
-read -r -a sizes <<< "${SIZES:-1 4 16 64}"
+read -r -a sizes <<< "${SIZES:-4 16 64}"
 
 if [ -n "${KORVEL:-}" ]; then
   program=$(cd "$(dirname "$KORVEL")" && pwd)/$(basename "$KORVEL")
@@ -42,6 +47,8 @@ else
     -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
   program=$build/korvel_plain
 fi
+base=
+[ -z "${BASE:-}" ] || base=$(cd "$(dirname "$BASE")" && pwd)/$(basename "$BASE")
 
 # The peak memory is read with /usr/bin/time (Debian package time).
 if [ ! -x /usr/bin/time ]; then
@@ -85,7 +92,7 @@ runs_for() {
   fi
 }
 rounds=${ROUNDS:-3}
-declare -A best_of=() peak_of=() file_of=() model_of=()
+declare -A best_of=() peak_of=() file_of=() model_of=() base_of=()
 echo "making the model files ..."
 for kind in "${kinds[@]}"; do
   for size in "${sizes[@]}"; do
@@ -112,6 +119,12 @@ for ((round = 1; round <= rounds; ++round)); do
         best_of[$key]=$best
       fi
       [ "${peak_of[$key]:-0}" -ge "$peak_kb" ] || peak_of[$key]=$peak_kb
+      if [ -n "$base" ]; then
+        read -r best _ < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$base" model) || true
+        if [ -z "${base_of[$key]:-}" ] || awk -v a="$best" -v b="${base_of[$key]}" 'BEGIN { exit !(a < b) }'; then
+          base_of[$key]=$best
+        fi
+      fi
       # A loop is measured by what it expands to: the generated program.
       [ "$kind" != loop ] || file_of[$key]=$(stat -c %s "$dir/model.gau") model_of[$key]=${file_of[$key]}
       rm -f "$dir/model.gau"
@@ -119,15 +132,28 @@ for ((round = 1; round <= rounds; ++round)); do
   done
 done
 
-printf '%-9s %9s %9s %8s %9s %9s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB"
+# The memory bound of a kind, in MB, from the file's and the model block's size.
+limit_mb() { # kind file_mb model_mb
+  case $1 in
+    flat) awk -v s="$2" 'BEGIN { printf "%.1f", 3 * s + 4 }' ;;
+    sum) awk -v s="$2" 'BEGIN { printf "%.1f", 6 * s + 4 }' ;;
+    loop) awk -v s="$2" 'BEGIN { printf "%.1f", s + 4 }' ;;
+    *) awk -v m="$3" 'BEGIN { printf "%.1f", 32 * m + 64 }' ;;
+  esac
+}
+
+printf '%-9s %9s %9s %8s %9s %9s %9s %8s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB" "x base"
 for kind in "${kinds[@]}"; do
   for size in "${sizes[@]}"; do
     key=$kind-$size
     size_mb=$(mb "${file_of[$key]}")
     model_mb=$(mb "${model_of[$key]}")
-    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" 'BEGIN {
-      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f\n", k, s, m, t, s / t, p / 1024, 32 * m + 64 }'
-    echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]}" >> "$results"
+    limit=$(limit_mb "$kind" "$size_mb" "$model_mb")
+    speedup=-
+    [ -z "${base_of[$key]:-}" ] || speedup=$(awk -v b="${base_of[$key]}" -v t="${best_of[$key]}" 'BEGIN { printf "%.2f", b / t }')
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" -v l="$limit" -v x="$speedup" 'BEGIN {
+      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f %8s\n", k, s, m, t, s / t, p / 1024, l, x }'
+    echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]} $limit $speedup" >> "$results"
   done
 done
 
@@ -139,15 +165,17 @@ for kind in "${kinds[@]}"; do
   read -r _ s1 _ t1 p1 <<< "$first"
   read -r _ sn _ tn pn <<< "$last"
   ratio=$(awk -v a="$t1" -v b="$s1" -v c="$tn" -v d="$sn" 'BEGIN { printf "%.2f", (c / d) / (a / b) }')
-  ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.3) ? 1 : 0 }')
-  check "$ok" "$kind: scaling, time per MB ${sizes[-1]} MB / ${sizes[0]} MB = $ratio (at most 1.3)"
-  over=$(awk -v k="$kind" '$1 == k && $5 / 1024 > 32 * $3 + 64 { n++ } END { print n + 0 }' "$results")
-  check "$([ "$over" = 0 ] && echo 1 || echo 0)" "$kind: memory, peak within 32 x model block + 64 MB at every size"
+  ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2) ? 1 : 0 }')
+  check "$ok" "$kind: scaling, time per MB ${sizes[-1]} MB / ${sizes[0]} MB = $ratio (at most 1.2)"
+  over=$(awk -v k="$kind" '$1 == k && $5 / 1024 > $6 { n++ } END { print n + 0 }' "$results")
+  check "$([ "$over" = 0 ] && echo 1 || echo 0)" "$kind: memory, peak within the limit at every size"
   case $kind in
     flat)
-      slowest=$(awk '$1 == "flat" { r = $2 / $4; if (m == "" || r < m) m = r } END { printf "%.1f", m }' "$results")
-      ok=$(awk -v r="$slowest" 'BEGIN { print (r >= 20) ? 1 : 0 }')
-      check "$ok" "flat: speed, slowest $slowest MB/s (at least 20)"
+      if [ -n "$base" ]; then
+        read -r _ _ _ _ _ _ speedup <<< "$last"
+        ok=$(awk -v r="$speedup" 'BEGIN { print (r >= 2) ? 1 : 0 }')
+        check "$ok" "flat: speed, $speedup x as fast as $(basename "$base") at ${sizes[-1]} MB (at least 2)"
+      fi
       ;;
     initval|shocks|comments)
       growth=$(awk -v a="$p1" -v b="$pn" 'BEGIN { printf "%.1f", (b - a) / 1024 }')

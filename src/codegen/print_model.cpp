@@ -6,11 +6,11 @@
 #include "symbols/model_check.h"
 #include "symbols/queue.h"
 
-queue* model = nullptr;
+bool model_written = false;
 
-void print_model(queue* p)
+void print_model()
 {
-    model = p;
+    model_written = true;
     if (check_only)
         check_model_block(false);
     // What the model block recorded is final: later statements use these bounds.
@@ -48,6 +48,6 @@ void print_model(queue* p)
     i_output(z_max_lead);
     str_output(";\n");
 
-    print_model1(p, 0);
-    print_model1(p, 1);
+    print_model1(0);
+    print_model1(1);
 }

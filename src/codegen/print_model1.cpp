@@ -2,12 +2,12 @@
 #include "codegen/model_writer.h"
 
 #include <charconv>
-#include <cstring>
 #include <string>
 
 #include "codegen/token_checks.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "symbols/held_model.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -70,11 +70,11 @@ static void write_input(std::string_view matrix, int max_lag, int ll, int n, int
         write_shifted(matrix, static_cast<long long>(max_lag) + ll - y_max_lag, n);
 }
 
-void var_output(const token* p_t, int flag_steady)
+// A variable reference in the form of _ff (flag_steady 0) or _fff.
+static void write_variable(int endo_exo, int nbr, int ll, int flag_steady)
 {
-    int n = p_t->nbr + 1;
-    int ll = p_t->lead_lag;
-    switch (p_t->endo_exo) {
+    int n = nbr + 1;
+    switch (endo_exo) {
     case KIND_ENDO:
         if (flag_steady) {
             write_element("y", n);
@@ -82,8 +82,8 @@ void var_output(const token* p_t, int flag_steady)
             long long row = static_cast<long long>(y_max_lag) + ll;
             int number = 0;
             if (row >= 0 && row <= static_cast<long long>(y_max_lag) + y_max_lead &&
-                p_t->nbr < iy_columns)
-                number = iy[static_cast<std::size_t>(row) * iy_columns + p_t->nbr];
+                nbr < iy_columns)
+                number = iy[static_cast<std::size_t>(row) * iy_columns + nbr];
             write_element("y", number);
         }
         break;
@@ -93,15 +93,66 @@ void var_output(const token* p_t, int flag_steady)
     case KIND_RECUR:
         write_input(flag_steady ? "_recurs" : "_recur", z_max_lag, ll, n, flag_steady);
         break;
-    case KIND_PARAM:
-        str_output(p_t->name);
-        break;
     default:
         break;
     }
 }
 
-void print_model1(queue* p, int flag_steady)
+// The tokens of an equation held as its queue.
+static void write_tokens(const queue* equation, int flag_steady)
+{
+    for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
+        const token* t = token_at(equation, i);
+        if (t->nbr == NBR_TEXT) {
+            piece_output(t->name);
+            continue;
+        }
+        // Unresolved loop tokens are left out, and reported once, in _ff.
+        bool plain = t->nbr >= 0 && t->lead_index == nullptr;
+        std::size_t covered = plain ? 0 : unresolved_tokens(equation, i, flag_steady == 0);
+        if (covered > 0) {
+            i += covered - 1;
+            continue;
+        }
+        if (t->endo_exo == KIND_PARAM)
+            str_output(t->name);
+        else
+            write_variable(t->endo_exo, t->nbr, t->lead_lag, flag_steady);
+    }
+}
+
+// Writes the held equations of _ff (flag_steady 0) or _fff, each after
+// its residual's element "z[k] = " (a '#' line goes without one).
+struct equation_writer {
+    int flag_steady = 0;
+    int k = 1;
+    bool open = false;
+
+    void equation(bool pound)
+    {
+        if (open)
+            str_output(";\n");
+        open = true;
+        if (pound)
+            return;
+        str_output("z[");
+        i_output(k);
+        str_output("] = ");
+        ++k;
+    }
+    void text(std::string_view piece) { piece_output(piece); }
+    void variable(int endo_exo, int nbr, int lead_lag)
+    {
+        write_variable(endo_exo, nbr, lead_lag, flag_steady);
+    }
+    void queued(const queue* q)
+    {
+        equation(q->flag != 0);
+        write_tokens(q, flag_steady);
+    }
+};
+
+void print_model1(int flag_steady)
 {
     str_output(flag_steady ? "\nproc _fff(y);\n" : "\nproc _ff(y);\n");
     str_output("local z;\n");
@@ -109,40 +160,15 @@ void print_model1(queue* p, int flag_steady)
     i_output(endo_nbr);
     str_output(",1);\n");
 
-    int k = 1;
-    for (void* element : p->ptr) {
-        const queue* equation = static_cast<const queue*>(element);
-        if (equation->flag == 0) {
-            str_output("z[");
-            i_output(k);
-            str_output("] = ");
-            ++k;
-        }
-        for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
-            const token* t = token_at(equation, i);
-            if (t->nbr == NBR_TEXT) {
-                // Most texts are one operator character.
-                bool one = t->name[0] != '\0' && t->name[1] == '\0';
-                std::size_t size = one ? 1 : std::strlen(t->name);
-                piece_output(std::string_view(t->name, size));
-                continue;
-            }
-            // Unresolved loop tokens are left out, and reported once, in _ff;
-            // a variable with a number for its lead or lag is the usual case.
-            bool plain = t->nbr >= 0 && t->lead_index == nullptr;
-            std::size_t covered = plain ? 0 : unresolved_tokens(equation, i, flag_steady == 0);
-            if (covered > 0) {
-                i += covered - 1;
-                continue;
-            }
-            var_output(t, flag_steady);
-        }
+    equation_writer w;
+    w.flag_steady = flag_steady;
+    visit_held_model(w);
+    if (w.open)
         str_output(";\n");
-    }
 
-    if (k - 1 != endo_nbr) {
+    if (w.k - 1 != endo_nbr) {
         report_fatal(1, "KORVEL error: there are %d equations for %d endogenous variables\n",
-                     k - 1, endo_nbr);
+                     w.k - 1, endo_nbr);
     }
     str_output("retp(z);\n");
     str_output("endp;\n");

@@ -7,7 +7,7 @@
 
 void require_model_block(const char* statement)
 {
-    if (model != nullptr)
+    if (model_written)
         return;
     report_fatal(1, "Error: %s must come after the model block\n", statement);
 }

@@ -33,6 +33,7 @@ void yyerror(const char* s);
 #include "ground/options.h"
 #include "ground/report.h"
 #include "loops/loop.h"
+#include "symbols/held_model.h"
 #include "symbols/number.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -46,6 +47,7 @@ static int lead_sign(const char* op);
 static queue* residual(queue* left, queue* right);
 static void declare_range(const char* first, const char* last);
 static void entry_written();
+static queue* loop_equations(loop* l, const queue* body);
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -59,6 +61,7 @@ static void entry_written();
     loop* p_loop;
     lead_lag_text lead_lag;
     file_name file;
+    bool flag;
 }
 
 /* Token kinds with the codes the scanner returns; keep in step with the
@@ -81,6 +84,7 @@ static void entry_written();
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
 %type <p_tok> expr1
+%type <flag> model_loop
 %type <lead_lag> lead_lag
 %type <p_loop> loop_init
 %type <string> loop_index number
@@ -175,10 +179,27 @@ varlist
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); } equation_list END      { print_model($4); }
+    : MODEL ';' { print_var(); } model_body END         { print_model(); }
     ;
 
-/* Equations and '#' lines in order, loop bodies expanded in place. */
+/* The equations and '#' lines of the model block, each held as soon as it
+ * is read (a loop's once it is expanded); what they were read into is
+ * released then. */
+model_body
+    : model_body equation           { equations_held(hold_equation($2)); }
+    | model_body other_inst         { equations_held(hold_equation($2)); }
+    | model_body model_loop         { equations_held($2); }
+    | equation                      { equations_held(hold_equation($1)); }
+    | other_inst                    { equations_held(hold_equation($1)); }
+    | model_loop                    { equations_held($1); }
+    ;
+
+model_loop
+    : DO loop_init ';' equation_list ENDO ';'   { $$ = do_loop($2, $4, held_model_target); }
+    ;
+
+/* Equations and '#' lines of a loop body in order, inner loops expanded
+ * in place. */
 equation_list
     : equation_list equation        { $$ = add_to_queue($1, $2); }
     | equation_list other_inst      { $$ = add_to_queue($1, $2); }
@@ -306,7 +327,7 @@ matrix_elem
 /* ---- Loops ------------------------------------------------------------- */
 
 do_loop
-    : DO loop_init ';' equation_list ENDO ';'   { $$ = do_loop($2, $4); }
+    : DO loop_init ';' equation_list ENDO ';'   { $$ = loop_equations($2, $4); }
     ;
 
 /* The index is entered once the token after the head has been read, so
@@ -609,6 +630,15 @@ static queue* residual(queue* left, queue* right)
 {
     add_to_queue(left, fixed_token(" -("));
     return add_to_queue(copy_queue(left, right), fixed_token(")"));
+}
+
+/* The equations of a loop inside a loop body, for the enclosing loop to
+ * expand again. */
+static queue* loop_equations(loop* l, const queue* body)
+{
+    queue* list = new_queue();
+    do_loop(l, body, {list});
+    return list;
 }
 
 /* A name range of the declaration being read. */

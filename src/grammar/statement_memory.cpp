@@ -37,3 +37,10 @@ void statement_done()
     }
     release_records(mark);
 }
+
+void equations_held(bool as_words)
+{
+    if (as_words)
+        release_records(mark);
+    mark = records_now();
+}

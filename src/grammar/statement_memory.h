@@ -15,3 +15,8 @@ void statement_done();
 // written and before the token after it is read: releases what the block
 // has made so far, so that a long block streams through as well.
 void entry_done();
+// model_body -> model_body equation . (or other_inst, model_loop)
+// Called once an equation, or every equation of a loop, is held: releases
+// what it was read into, unless `as_words` is false (a part is held as
+// its queue and stays).
+void equations_held(bool as_words);

@@ -5,6 +5,7 @@
 #include "ground/findings.h"
 #include "ground/report.h"
 #include "loops/loop.h"
+#include "symbols/held_model.h"
 #include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
@@ -135,19 +136,25 @@ void copy_update_indexed_var(const queue* source, queue* q2, const char* index_n
     }
 }
 
-queue* do_loop(loop* l, const queue* q_eq1)
+bool do_loop(loop* l, const queue* q_eq1, equation_target into)
 {
-    queue* list = new_queue();
+    bool as_words = true;
     for (; l->loop_index <= l->loop_limit; l->loop_index += l->loop_increment) {
         for (void* element : q_eq1->ptr) {
             const queue* equation = static_cast<const queue*>(element);
+            record_mark mark = records_now();
             queue* copy = new_queue();
             copy->flag = equation->flag;
-            add_to_queue(list, copy);
             copy_update_indexed_var(equation, copy, l->loop_index_name, l->loop_index);
+            if (into.list != nullptr)
+                add_to_queue(into.list, copy);
+            else if (hold_equation(copy))
+                release_records(mark);
+            else
+                as_words = false;
         }
     }
-    return list;
+    return as_words;
 }
 
 queue* operator_loop(loop* l, const queue* q1, const char* oper)

@@ -17,9 +17,20 @@ struct loop {
 // the variable table, so that the loop body scans the name as an index.
 loop* initial_loop(const char* name, const char* initial, const char* limit,
                    const char* increment);
+// Where a do loop puts the equations it expands: the equation list of an
+// enclosing loop's body, which that loop expands again, or, for a loop of
+// the model block itself, the held model.
+struct equation_target {
+    queue* list = nullptr; // null: the held model
+};
+constexpr equation_target held_model_target{};
+
 // do_loop -> DO loop_init ';' equation_list ENDO ';'
-// Returns the equations of the body, repeated for each index value.
-queue* do_loop(loop* l, const queue* q_eq1);
+// Appends the equations of the body, repeated for each index value, to
+// `into`. Into the held model, what each copy was made of is released once
+// it is held. Returns false when an equation was held as its queue, which
+// must then stay.
+bool do_loop(loop* l, const queue* q_eq1, equation_target into);
 // sum_exp, prod_exp -> SUM|PROD '(' loop_init ':' expression ')'
 // Returns the tokens of ((T1)oper(T2)...), one term per index value.
 queue* operator_loop(loop* l, const queue* q1, const char* oper);

@@ -16,6 +16,9 @@ struct block {
 
 std::vector<block> blocks;
 std::size_t used = 0; // bytes used in the last block
+// The last block released, kept for the next one needed: a release near
+// a block's end would otherwise free and allocate a block every statement.
+block spare;
 
 char single_chars[256][2];
 
@@ -27,8 +30,14 @@ static inline char* take(std::size_t size, std::size_t align)
 {
     std::size_t start = (used + align - 1) & ~(align - 1);
     if (blocks.empty() || start > blocks.back().size || blocks.back().size - start < size) {
-        std::size_t new_size = size > block_size ? size : block_size;
-        blocks.push_back({std::make_unique<char[]>(new_size), new_size});
+        if (size <= block_size && spare.data) {
+            blocks.push_back(std::move(spare));
+            spare = {};
+        } else {
+            // Nothing reads a byte before it is written: no clearing.
+            std::size_t new_size = size > block_size ? size : block_size;
+            blocks.push_back({std::unique_ptr<char[]>(new char[new_size]), new_size});
+        }
         start = 0;
     }
     used = start + size;
@@ -63,6 +72,8 @@ text_mark texts_now()
 void release_texts(text_mark mark)
 {
     if (mark.blocks < blocks.size()) {
+        if (blocks[mark.blocks].size == block_size)
+            spare = std::move(blocks[mark.blocks]);
         blocks.resize(mark.blocks);
         used = mark.used;
     } else if (mark.blocks == blocks.size()) {

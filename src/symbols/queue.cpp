@@ -97,6 +97,8 @@ token* make_token(const char* s, int nbr)
 // The tokens of fixed texts: one per character, and the longer pieces.
 static token single_char_tokens[256];
 static std::map<std::string, token, std::less<>> piece_tokens;
+// The pieces by number; number 0 stands for no piece.
+static std::vector<const char*> pieces = {nullptr};
 
 static token* piece_token(const char* s)
 {
@@ -105,8 +107,18 @@ static token* piece_token(const char* s)
         found = piece_tokens.emplace(s, token()).first;
         found->second.name = found->first.c_str();
         found->second.nbr = NBR_TEXT;
+        // Numbers run out only with tens of thousands of operator spellings.
+        if (pieces.size() <= USHRT_MAX) {
+            found->second.piece = static_cast<unsigned short>(pieces.size());
+            pieces.push_back(found->second.name);
+        }
     }
     return &found->second;
+}
+
+const char* piece_text(unsigned piece)
+{
+    return pieces[piece];
 }
 
 token* fixed_token(const char* s)

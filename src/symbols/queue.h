@@ -22,6 +22,7 @@ struct token {
     int lead_lag = 0;           // lead (>0) or lag (<0); resolved index value in name parts
     signed char lead_sign = 1;  // sign of lead_index
     bool group_base = false;    // first token of an indexed name such as x$i$j
+    unsigned short piece = 0;   // number of a fixed piece of text (fixed_token), 0 for others
     const char* name = nullptr; // text, parameter name, base name or index of a name part
     var* var_ptr = nullptr;     // table entry of a variable token
     // A loop index written as the lead or lag, as in x(i) or x(-i); the
@@ -72,6 +73,8 @@ token* make_token(const char* s, int nbr);
 // never changed once made, so each fixed text has one token, made once,
 // shared by all its occurrences and never released.
 token* fixed_token(const char* s);
+// The text of the fixed piece numbered `piece` (token::piece).
+const char* piece_text(unsigned piece);
 // A token for a variable or parameter of the table.
 token* create_var(var* p);
 

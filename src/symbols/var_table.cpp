@@ -22,24 +22,31 @@ int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
 // case; among names equal ignoring case, the latest entry is the one found.
-// Each slot keeps the full hash of its name, so that probing past other
-// names and growing the table never has to read the entries themselves.
+// Each slot keeps 32 bits of its name's hash, so that probing past other
+// names and growing the table rarely reads the entries themselves; the
+// entry is kept as its place in var_list, so that a slot takes 8 bytes.
 namespace {
 
 struct slot {
-    var* entry = nullptr;
-    std::size_t hash = 0;
+    std::uint32_t place = 0; // 1 + the entry's place in var_list; 0 when empty
+    std::uint32_t hash = 0;
+    var* entry() const { return place != 0 ? &var_list[place - 1] : nullptr; }
 };
 
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
-// The names found last, by their hash. The equations of a sector or a
-// region use the same few variables and parameters again and again; this
-// small table answers those lookups without reading the large one, whose
-// slots are far apart in memory. A slot is cleared whenever a name of its
-// hash enters the table, so it never hides a newer entry.
-std::vector<slot> recent(4096);
+// Names that end in a number (y17, x_3, b12) are found through that number
+// instead of the hash, which keeps the lookups of a model that refers to
+// neighbouring variables close together in memory: by_number[n -
+// number_base] holds 1 + the id of the latest entry whose name ends in n,
+// and each entry links to the next older one with the same number. When
+// the index would be less than a quarter full, it is given up for good and
+// its names go into the hash.
+std::vector<std::uint32_t> by_number;
+std::uint32_t number_base = 0;
+std::size_t numbered_names = 0;
+bool numbers_given_up = false;
 
 } // namespace
 
@@ -49,14 +56,14 @@ static unsigned char fold(char c)
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-static std::size_t name_hash(std::string_view name)
+static std::uint32_t name_hash(std::string_view name)
 {
     // Setting bit 5 folds A-Z to a-z and leaves digits alone; that it may
     // make other characters alike only costs a comparison.
     std::size_t h = 14695981039346656037ull;
     for (char c : name)
         h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 1099511628211ull;
-    return h;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 static bool same_name(std::string_view a, std::string_view b)
@@ -69,12 +76,12 @@ static bool same_name(std::string_view a, std::string_view b)
 
 // The slot that holds `name`, whose hash is h, or the empty slot where it
 // would go.
-static std::size_t hash_slot(std::string_view name, std::size_t h)
+static std::size_t hash_slot(std::string_view name, std::uint32_t h)
 {
     std::size_t mask = var_hash.size() - 1;
     std::size_t i = h & mask;
-    while (var_hash[i].entry != nullptr &&
-           (var_hash[i].hash != h || !same_name(var_hash[i].entry->name, name)))
+    while (var_hash[i].place != 0 &&
+           (var_hash[i].hash != h || !same_name(var_hash[i].entry()->name, name)))
         i = (i + 1) & mask;
     return i;
 }
@@ -88,21 +95,20 @@ static void hash_insert(var* entry)
         old.swap(var_hash);
         std::size_t mask = var_hash.size() - 1;
         for (const slot& s : old) {
-            if (s.entry == nullptr)
+            if (s.place == 0)
                 continue;
             // Names in the old table are distinct ignoring case.
             std::size_t i = s.hash & mask;
-            while (var_hash[i].entry != nullptr)
+            while (var_hash[i].place != 0)
                 i = (i + 1) & mask;
             var_hash[i] = s;
         }
     }
-    std::size_t h = name_hash(entry->name);
-    recent[h & (recent.size() - 1)] = slot();
+    std::uint32_t h = name_hash(entry->name);
     slot& place = var_hash[hash_slot(entry->name, h)];
-    if (place.entry == nullptr)
+    if (place.place == 0)
         ++hashed;
-    place.entry = entry;
+    place.place = static_cast<std::uint32_t>(entry->id) + 1;
     place.hash = h;
 }
 
@@ -123,18 +129,79 @@ int var_comp(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+// The number at the end of `name`, without leading zeros and of at most
+// nine digits; false when it ends otherwise.
+static bool trailing_number(std::string_view name, std::uint32_t& n)
+{
+    std::size_t start = name.size();
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+        --start;
+    std::size_t digits = name.size() - start;
+    if (digits == 0 || digits > 9 || start == 0 || (name[start] == '0' && digits > 1))
+        return false;
+    n = 0;
+    for (std::size_t i = start; i < name.size(); ++i)
+        n = n * 10 + static_cast<std::uint32_t>(name[i] - '0');
+    return true;
+}
+
+static void give_up_numbers()
+{
+    numbers_given_up = true;
+    std::vector<std::uint32_t>().swap(by_number);
+    // In declaration order, so that the latest of equal names stays found.
+    std::uint32_t n = 0;
+    for (var& entry : var_list)
+        if (trailing_number(entry.name, n))
+            hash_insert(&entry);
+}
+
+// Enters the name in the index by number and returns true; false, entering
+// nothing, when the name ends in no number or the index is given up.
+static bool number_insert(var& entry)
+{
+    std::uint32_t n = 0;
+    if (numbers_given_up || !trailing_number(entry.name, n))
+        return false;
+    if (by_number.empty())
+        number_base = n;
+    std::uint64_t low = n < number_base ? n : number_base;
+    std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
+    ++numbered_names;
+    if (high - low > 1024 && 4 * numbered_names < high - low) {
+        give_up_numbers();
+        return false;
+    }
+    if (n < number_base) {
+        // Room below as well, as much as there is above, so that names
+        // declared downwards move the index a few times only.
+        std::uint32_t grow = std::max<std::uint32_t>(number_base - n,
+                                                     static_cast<std::uint32_t>(by_number.size()));
+        std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
+        by_number.insert(by_number.begin(), number_base - new_base, 0);
+        number_base = new_base;
+    } else if (n - number_base >= by_number.size()) {
+        by_number.resize(static_cast<std::size_t>(n - number_base) + 1, 0);
+    }
+    std::uint32_t& head = by_number[n - number_base];
+    entry.same_number = head;
+    head = static_cast<std::uint32_t>(entry.id) + 1;
+    return true;
+}
+
 void add_var(std::string_view name, int endo_exo)
 {
     if (check_only)
         check_declaration(name, endo_exo, var_nbr);
     var& entry = var_list.emplace_back();
     entry.name = std::string(name);
-    entry.endo_exo = endo_exo;
+    entry.endo_exo = static_cast<signed char>(endo_exo);
     entry.id = var_nbr++;
     by_name.push_back(&entry);
     if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
         ++kinds[endo_exo];
-    hash_insert(&entry);
+    if (!number_insert(entry))
+        hash_insert(&entry);
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
@@ -243,9 +310,32 @@ void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last,
 
 } // namespace
 
+// When the entries added since the last sort form a few runs already in
+// table order (names declared in order, or a few ranges), merges the runs
+// and returns true; returns false, changing nothing, when there are more.
+static bool merge_sorted_runs()
+{
+    constexpr std::size_t most_runs = 8;
+    std::vector<std::size_t> starts{by_name_sorted};
+    for (std::size_t i = by_name_sorted + 1; i < by_name.size(); ++i) {
+        if (name_before(by_name[i], by_name[i - 1])) {
+            if (starts.size() == most_runs)
+                return false;
+            starts.push_back(i);
+        }
+    }
+    // Merging keeps the older entries first among equal names.
+    auto at = [](std::size_t i) { return by_name.begin() + static_cast<std::ptrdiff_t>(i); };
+    starts.push_back(by_name.size());
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+        std::inplace_merge(at(0), at(starts[r]), at(starts[r + 1]), name_before);
+    by_name_sorted = by_name.size();
+    return true;
+}
+
 const std::vector<var*>& vars_by_name()
 {
-    if (by_name_sorted < by_name.size()) {
+    if (by_name_sorted < by_name.size() && !merge_sorted_runs()) {
         std::vector<name_key> keys(by_name.size() - by_name_sorted);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             keys[i].order = i;
@@ -269,13 +359,16 @@ int kind_count(int endo_exo)
 
 var* var_search(std::string_view key)
 {
-    // A loop index shadows an older entry of the same name.
-    std::size_t h = name_hash(key);
-    slot& seen = recent[h & (recent.size() - 1)];
-    if (seen.entry != nullptr && seen.hash == h && same_name(seen.entry->name, key))
-        return seen.entry;
-    var* found = var_hash[hash_slot(key, h)].entry;
-    if (found != nullptr)
-        seen = {found, h};
-    return found;
+    // A loop index shadows an older entry of the same name: the latest
+    // entry comes first in either index.
+    std::uint32_t n = 0;
+    if (!numbers_given_up && trailing_number(key, n)) {
+        if (n < number_base || n - number_base >= by_number.size())
+            return nullptr;
+        for (std::uint32_t p = by_number[n - number_base]; p != 0; p = var_list[p - 1].same_number)
+            if (same_name(var_list[p - 1].name, key))
+                return &var_list[p - 1];
+        return nullptr;
+    }
+    return var_hash[hash_slot(key, name_hash(key))].entry();
 }

@@ -1,5 +1,6 @@
 // The variable table: every declared name, its kind and its number.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -15,11 +16,14 @@ enum {
 };
 
 struct var {
-    std::string name;     // as declared, letter case kept
-    int endo_exo = 0;     // kind code
-    int nbr = 0;          // number within its kind, in name order (set by print_var)
-    int id = 0;           // position in declaration order, for per-entry marks
-    bool numbered = false; // nbr is set: the variable was declared before the model block
+    std::string name;      // as declared, letter case kept
+    int nbr = 0;           // number within its kind, in name order (set by print_var)
+    int id = 0;            // position in declaration order, for per-entry marks
+    // 1 + the id of the older entry whose name ends in the same number
+    // (see var_search), 0 for none.
+    std::uint32_t same_number = 0;
+    signed char endo_exo = 0; // kind code
+    bool numbered = false;    // nbr is set: the variable was declared before the model block
 };
 
 // Orders names ignoring letter case: A-Z fold to a-z, then character codes

@@ -49,7 +49,8 @@ TEST(Loops, InnerLoopLeavesOuterIndexOpenAndOuterLoopBuildsTheName)
     add_to_queue(body, make_token("i", NBR_INDEXED));
 
     loop* inner = initial_loop("j", "1", "2", "1");
-    queue* inner_eqs = do_loop(inner, create_queue(body));
+    queue* inner_eqs = new_queue();
+    do_loop(inner, create_queue(body), {inner_eqs});
     ASSERT_EQ(inner_eqs->ptr.size(), 2u);
     // Still groups: base and parts, the j part resolved.
     const queue* first = queue_at(inner_eqs, 1);
@@ -58,7 +59,8 @@ TEST(Loops, InnerLoopLeavesOuterIndexOpenAndOuterLoopBuildsTheName)
     EXPECT_EQ(token_at(first, 2)->lead_lag, 2);
 
     loop* outer = initial_loop("i", "1", "2", "1");
-    queue* eqs = do_loop(outer, inner_eqs);
+    queue* eqs = new_queue();
+    do_loop(outer, inner_eqs, {eqs});
     ASSERT_EQ(eqs->ptr.size(), 4u);
     using Names = std::vector<std::string>;
     EXPECT_EQ(variables(queue_at(eqs, 0)), (Names{"lx1_1(-1)", "+", "lx1_1(-1)"}));

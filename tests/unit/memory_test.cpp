@@ -15,6 +15,7 @@
 #include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
+#include "symbols/held_model.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -96,12 +97,24 @@ TEST(StatementMemory, RecordsAfterAMarkAreReusedAndOlderOnesStay)
     yyout = f_out = std::fopen("/dev/null", "w");
     scanner_restart(text_input(text));
     yyparse();
-    std::string written;
-    const queue* equation = queue_at(model, 0);
-    for (std::size_t i = 0; i < equation->ptr.size(); ++i) {
-        const token* t = token_at(equation, i);
-        written += t->var_ptr != nullptr ? t->var_ptr->name : std::string(t->name);
-    }
+    struct first_equation {
+        std::string written;
+        int equations = 0;
+        void equation(bool) { ++equations; }
+        void text(std::string_view s)
+        {
+            if (equations == 1)
+                written += s;
+        }
+        void variable(int, int nbr, int)
+        {
+            if (equations == 1)
+                written += "#" + std::to_string(nbr);
+        }
+        void queued(const queue*) { ++equations; }
+    } first;
+    visit_held_model(first);
+    const std::string& written = first.written;
     std::fprintf(stderr, "[%s]\n", written.c_str());
     std::exit(0);
 }
@@ -114,7 +127,7 @@ TEST(StatementMemory, TheModelBlockKeepsWhatItMade)
     for (int i = 0; i < 2000; ++i)
         text += "initval; y = 1.5; k = 2.5; end; rplot y k; x = 3;\n";
     EXPECT_EXIT(write_first_equation(text), testing::ExitedWithCode(0),
-                "\\[y -\\(alpha\\*k\\+0\\.25\\)\\]");
+                "\\[#1 -\\(alpha\\*#0\\+0\\.25\\)\\]");
 }
 
 } // namespace

@@ -76,7 +76,7 @@ void run_translation(const char* model_path, const char* program_path)
     end_run(error_noted() ? 1 : 0);
 }
 
-translation translate(const std::string& model)
+translation translate(const std::string& model, bool held_as_queues)
 {
     std::string model_path, program_path, messages_path;
     int model_fd = temporary_file(model_path);
@@ -90,7 +90,8 @@ translation translate(const std::string& model)
         // A fresh copy of this program: the translation starts from the
         // state of a new process, whatever the tests before it changed.
         dup2(messages_fd, STDOUT_FILENO);
-        execl("/proc/self/exe", "korvel_units", translate_option, model_path.c_str(),
+        execl("/proc/self/exe", "korvel_units",
+              held_as_queues ? translate_queues_option : translate_option, model_path.c_str(),
               program_path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

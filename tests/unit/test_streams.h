@@ -25,11 +25,15 @@ std::string ending(const std::string& text, std::size_t size);
 // Translates `model` as a whole model file in a new process, so that this
 // process keeps its state and every translation starts afresh, with one
 // model block of its own.
-translation translate(const std::string& model);
+// With `held_as_queues`, every equation of the model block is held as its
+// token queue: the plain path that the compact held model must match.
+translation translate(const std::string& model, bool held_as_queues = false);
 
 // The argument with which the unit program runs one translation instead
 // of the tests: korvel_units --translate MODEL_FILE PROGRAM_FILE.
 constexpr const char* translate_option = "--translate";
+// The same, with every equation held as its token queue.
+constexpr const char* translate_queues_option = "--translate-queues";
 // Translates the file at model_path into program_path, messages on the
 // standard output, and ends the process with the translation's status.
 [[noreturn]] void run_translation(const char* model_path, const char* program_path);

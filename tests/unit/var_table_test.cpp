@@ -1,6 +1,7 @@
 // Name ranges, name order and lookups of the variable table.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
     }
     EXPECT_EQ(vars_by_name().size(), var_list.size());
     EXPECT_EQ(static_cast<std::size_t>(var_nbr), var_list.size());
+}
+
+
+// Lookups of names that end in a number, before and after the table gives
+// up its index by number (when the numbers lie too far apart), in a fresh
+// process so that the table holds these names only. Ends with the number
+// of lookups that found the wrong entry.
+[[noreturn]] void look_up_numbered_names()
+{
+    int wrong = 0;
+    auto expect = [&](const char* key, const var* entry) {
+        if (var_search(key) != entry)
+            ++wrong;
+    };
+    for (int i = 1; i <= 50; ++i)
+        add_var("y" + std::to_string(i), KIND_ENDO);
+    for (int i = 300; i >= 200; --i)
+        add_var("d" + std::to_string(i), KIND_EXO);
+    add_var("q007", KIND_PARAM);
+    add_var("x_0", KIND_ENDO);
+    add_var("Y7", KIND_RECUR);
+    add_var("y3", KIND_INDEX);
+    for (int pass = 0; pass < 2; ++pass) {
+        expect("y1", &var_list[0]);
+        expect("Y50", &var_list[49]);
+        expect("y51", nullptr);
+        expect("y0", nullptr);
+        expect("d250", &var_list[50 + 50]);
+        expect("D200", &var_list[150]);
+        expect("d301", nullptr);
+        expect("q007", &var_list[151]);
+        expect("q7", nullptr);
+        expect("X_0", &var_list[152]);
+        expect("y7", &var_list[153]); // the newer entry of the same name
+        expect("Y3", &var_list[154]);
+        expect("y", nullptr);
+        // Far apart: the index by number is given up, lookups go on.
+        add_var("far999999999", KIND_ENDO);
+        expect("far999999999", &var_list.back());
+    }
+    std::exit(wrong);
+}
+
+TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(look_up_numbered_names(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+// The held model: what is held comes back in order and unchanged, and a
+// translation through it writes the same bytes as one that holds every
+// equation as its token queue.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+
+#include "loops/loop.h"
+#include "symbols/held_model.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
+#include "test_streams.h"
+
+namespace {
+
+// Renders the held items: "|" opens an equation ("|#" a '#' line, "|Q" one
+// held as its queue), "[text]" a piece, "{kind nbr lead/lag}" a variable.
+struct rendering {
+    std::string out;
+    void equation(bool pound) { out += pound ? "|#" : "|"; }
+    void text(std::string_view s) { out += "[" + std::string(s) + "]"; }
+    void variable(int endo_exo, int nbr, int lead_lag)
+    {
+        out += "{" + std::to_string(endo_exo) + " " + std::to_string(nbr) + " " +
+               std::to_string(lead_lag) + "}";
+    }
+    void queued(const queue*) { out += "|Q"; }
+};
+
+std::string held()
+{
+    rendering r;
+    visit_held_model(r);
+    return r.out;
+}
+
+token* variable(int endo_exo, int nbr, int lead_lag)
+{
+    token* t = make_token(nullptr, nbr);
+    t->endo_exo = endo_exo;
+    t->lead_lag = lead_lag;
+    return t;
+}
+
+class HeldModel : public testing::Test {
+protected:
+    void SetUp() override { clear_held_model(); }
+    void TearDown() override { clear_held_model(); }
+};
+
+TEST_F(HeldModel, ItemsComeBackInOrderWithTheirValues)
+{
+    queue* q = new_queue();
+    for (token* t : {variable(KIND_ENDO, 3, -8), fixed_token(" -("), fixed_token("a"),
+                     fixed_token("*"), fixed_token("("), make_token("b", NBR_TEXT),
+                     make_token("0.25", NBR_TEXT), make_token("exp", NBR_TEXT), make_token("ab", NBR_TEXT), variable(KIND_EXO, 0, 7),
+                     variable(KIND_RECUR, 1, 8), variable(KIND_ENDO, (1 << 24) + 1, 0),
+                     variable(KIND_EXO, 2, -INT_MAX), variable(KIND_ENDO, 4, INT_MAX),
+                     make_token("", NBR_TEXT)})
+        add_to_queue(q, t);
+    EXPECT_TRUE(hold_equation(q));
+    queue* pound = mark_pound(create_queue(make_token("x = 1", NBR_TEXT)));
+    EXPECT_TRUE(hold_equation(pound));
+    EXPECT_EQ(held(), "|{1 3 -8}[ -(][a][*][(][b][0.25][exp][ab]{0 0 7}{3 1 8}{1 16777217 0}"
+                      "{0 2 -2147483647}{1 4 2147483647}[]|#[x = 1]");
+}
+
+TEST_F(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
+{
+    token* indexed_lead = variable(KIND_ENDO, 0, 0);
+    indexed_lead->lead_index = "i";
+    for (token* t : {make_token("i", NBR_INDEX), indexed_base("x"), indexed_lead}) {
+        queue* q = create_queue(variable(KIND_ENDO, 1, 0));
+        add_to_queue(q, t);
+        EXPECT_FALSE(hold_equation(q));
+    }
+    EXPECT_TRUE(hold_equation(create_queue(variable(KIND_ENDO, 1, 0))));
+    EXPECT_EQ(held(), "|Q|Q|Q|{1 1 0}");
+}
+
+TEST_F(HeldModel, LongRunsCrossChunksIntact)
+{
+    // Texts longer than a chunk and many short items, so that items meet
+    // the end of a chunk at every offset.
+    std::string expected;
+    std::string big(300000, 'z');
+    for (int i = 0; i < 40000; ++i) {
+        queue* q = create_queue(variable(KIND_ENDO, i, i % 3 == 0 ? 100 : -1));
+        std::string piece = i % 1000 == 0 ? big : std::string(static_cast<std::size_t>(i % 7), 'n');
+        add_to_queue(q, make_token(piece.c_str(), NBR_TEXT));
+        ASSERT_TRUE(hold_equation(q));
+        expected += "|{1 " + std::to_string(i) + (i % 3 == 0 ? " 100}" : " -1}") + "[" + piece + "]";
+    }
+    EXPECT_EQ(held(), expected);
+}
+
+// Model files of each kind the benchmark makes, small, with random
+// leads, lags, numbers and layouts, and forms the compact path hands back.
+std::string random_model(int kind, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int n = 3 + pick(20);
+    std::string m = "var";
+    for (int i = 0; i < n; ++i)
+        m += " y" + std::to_string(i);
+    m += ";\nvarexo e0 e1;\nvarrecur w0;\nparameters a bb;\na = 0.5;\nmodel;\n";
+    auto lead = [&]() -> std::string {
+        int r = pick(12);
+        if (r < 6)
+            return "";
+        static const char* leads[] = {"(-1)", "(+1)", "(1)", "(-2)", "(-9)", "(12)"};
+        return leads[r - 6];
+    };
+    auto term = [&](const std::string& index) -> std::string {
+        switch (pick(8)) {
+        case 0:
+            return "a";
+        case 1:
+            return "0." + std::to_string(pick(1000));
+        case 2:
+            return "e" + std::to_string(pick(2)) + lead();
+        case 3:
+            return "w0" + lead();
+        case 4:
+            return "exp(bb*y" + std::to_string(pick(n)) + lead() + ")";
+        case 5:
+            return index.empty() ? "1.5e-3" : "y$" + index + lead();
+        default:
+            return "y" + std::to_string(pick(n)) + lead();
+        }
+    };
+    auto expression = [&](const std::string& index) {
+        std::string e = term(index);
+        for (int k = pick(5); k > 0; --k)
+            e += std::string(1, "+-*/"[pick(4)]) + term(index);
+        return e;
+    };
+    int equations = 0;
+    while (equations < n) {
+        int left = n - equations;
+        if (kind == 1 && left >= 2 && pick(3) == 0) {
+            // A loop over some of the variables, sometimes with a nested one.
+            int count = 1 + pick(left < 4 ? left : 4);
+            int first = equations;
+            m += "do i = " + std::to_string(first) + " to " + std::to_string(first + count - 1) + ";\n";
+            m += "  y$i = " + expression("i") + ";\n";
+            if (pick(2) == 0)
+                m += "  # q = y$i*2;\n";
+            m += "endo;\n";
+            equations += count;
+        } else if (kind == 2) {
+            std::string op = pick(2) == 0 ? "sum" : "prod";
+            m += "y" + std::to_string(equations) + " = " + op + "(j = 0 to " +
+                 std::to_string(pick(n)) + ": a*y$j" + lead() + ") + " + expression("") + ";\n";
+            ++equations;
+        } else {
+            m += "y" + std::to_string(equations) + lead() + " = " + expression("") + ";\n";
+            if (pick(6) == 0)
+                m += "# t = y0*2;\n";
+            ++equations;
+        }
+    }
+    // Rare forms: an index outside any loop, an indexed name without one.
+    if (kind == 3)
+        m += "y0 = i + y$k;\n";
+    m += "end;\nsteady;\n";
+    return m;
+}
+
+TEST(HeldModelTranslation, WritesWhatTheQueuePathWrites)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            std::string model = random_model(kind, seed * 7 + static_cast<unsigned>(kind));
+            translation compact = translate(model);
+            translation queues = translate(model, true);
+            ASSERT_EQ(compact.program, queues.program) << model;
+            ASSERT_EQ(compact.messages, queues.messages) << model;
+            ASSERT_EQ(compact.status, queues.status) << model;
+        }
+    }
+}
+
+TEST(HeldModelTranslation, ALongLoopWritesWhatTheQueuePathWrites)
+{
+    // Enough equations to fill several chunks of the held model.
+    std::string model = "var x1-x20000; varexo e; model;\ndo i = 1 to 20000;\n"
+                        "x$i = 0.5*x$i(-1) + e(+1) - (x$i(+1) - 0.125);\nendo;\nend;\n";
+    translation compact = translate(model);
+    EXPECT_EQ(compact.status, 0);
+    EXPECT_EQ(compact.program, translate(model, true).program);
+}
+
+} // namespace
