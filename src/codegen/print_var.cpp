@@ -29,12 +29,23 @@ static int number_kind(const std::vector<var*>& list, const char* list_name, boo
         str_output(list_name);
     }
     int count = 0;
-    for (var* v : list) {
+    std::string quoted; // reused: one allocation for the whole list
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // In name order the entries lie all over memory: the entries and
+        // their names are fetched some steps ahead.
+        if (i + 16 < list.size())
+            __builtin_prefetch(list[i + 16]);
+        if (i + 8 < list.size())
+            __builtin_prefetch(list[i + 8]->name.data());
+        var* v = list[i];
         v->nbr = count;
         v->numbered = true;
         if (count > 0)
             str_output(", ");
-        str_output("\"" + v->name + "\"");
+        quoted.assign(1, '"');
+        quoted += v->name;
+        quoted += '"';
+        str_output(quoted);
         ++count;
     }
     if (always || count > 0)

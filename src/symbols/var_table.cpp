@@ -250,23 +250,25 @@ namespace {
 // What sorting compares: 16 characters of a name folded to lower case, from
 // a given place on, in two numbers whose order is the order of the
 // characters (a name that ends sooner is filled with zeros, which sort
-// first), and the entry's place in declaration order. Comparisons read
-// no entries, which lie all over memory; only names that agree in all 16
-// characters are looked at again, for the next 16.
+// first), and the entry's place among the entries being sorted. The names
+// are folded once into one contiguous text, in declaration order, so that
+// comparisons read no entries, which lie all over memory, and a later pass
+// over names that agree in all 16 characters reads only that text.
 struct name_key {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
-    std::size_t order = 0;
-    var* entry = nullptr;
+    std::size_t at = 0;      // where the folded name begins in the text
+    std::uint32_t size = 0;  // its length
+    std::uint32_t order = 0; // its place in declaration order
 };
 
-void fill_key(name_key& k, std::size_t from)
+void fill_key(name_key& k, const std::string& text, std::size_t from)
 {
     k.high = 0;
     k.low = 0;
-    const std::string& name = k.entry->name;
-    for (std::size_t i = 0; i < 16 && from + i < name.size(); ++i) {
-        std::uint64_t c = fold(name[from + i]);
+    const char* name = text.data() + k.at;
+    for (std::size_t i = 0; i < 16 && from + i < k.size; ++i) {
+        std::uint64_t c = static_cast<unsigned char>(name[from + i]);
         if (i < 8)
             k.high |= c << (56 - 8 * i);
         else
@@ -285,10 +287,16 @@ bool key_before(const name_key& a, const name_key& b)
 
 // Sorts keys[first, last), whose names agree in their first `from`
 // characters, into table order; equal names keep their declaration order.
-void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last, std::size_t from)
+void sort_keys(std::vector<name_key>& keys, const std::string& text, std::size_t first,
+               std::size_t last, std::size_t from)
 {
-    for (std::size_t i = first; i < last; ++i)
-        fill_key(keys[i], from);
+    for (std::size_t i = first; i < last; ++i) {
+        // After the first pass the keys are in name order, and their
+        // names lie all over the text: each is fetched some steps ahead.
+        if (i + 8 < last)
+            __builtin_prefetch(text.data() + keys[i + 8].at + from);
+        fill_key(keys[i], text, from);
+    }
     auto begin = keys.begin();
     std::sort(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last),
               key_before);
@@ -301,9 +309,9 @@ void sort_keys(std::vector<name_key>& keys, std::size_t first, std::size_t last,
             ++next;
         bool longer = false;
         for (std::size_t i = run; next - run > 1 && i < next && !longer; ++i)
-            longer = keys[i].entry->name.size() > from + 16;
+            longer = keys[i].size > from + 16;
         if (longer)
-            sort_keys(keys, run, next, from + 16);
+            sort_keys(keys, text, run, next, from + 16);
         run = next;
     }
 }
@@ -337,13 +345,22 @@ const std::vector<var*>& vars_by_name()
 {
     if (by_name_sorted < by_name.size() && !merge_sorted_runs()) {
         std::vector<name_key> keys(by_name.size() - by_name_sorted);
+        std::string text;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            keys[i].order = i;
-            keys[i].entry = by_name[by_name_sorted + i];
+            const std::string& name = by_name[by_name_sorted + i]->name;
+            keys[i].at = text.size();
+            keys[i].size = static_cast<std::uint32_t>(name.size());
+            keys[i].order = static_cast<std::uint32_t>(i);
+            for (char c : name)
+                text.push_back(static_cast<char>(fold(c)));
         }
-        sort_keys(keys, 0, keys.size(), 0);
+        sort_keys(keys, text, 0, keys.size(), 0);
+        // The entries in their new order, read back through their places.
+        std::vector<var*> sorted(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i)
-            by_name[by_name_sorted + i] = keys[i].entry;
+            sorted[i] = by_name[by_name_sorted + keys[i].order];
+        std::copy(sorted.begin(), sorted.end(),
+                  by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted));
         // Merging keeps the older entries first among equal names.
         auto middle = by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted);
         std::inplace_merge(by_name.begin(), middle, by_name.end(), name_before);
