@@ -44,6 +44,7 @@ void yyerror(const char* s);
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static const lead_lag_text no_lead_lag = {"0", LEAD_NUMBER, 1};
 static int lead_sign(const char* op);
+static token* scanned_lead_lag(token* t);
 static queue* residual(queue* left, queue* right);
 static void declare_range(const char* first, const char* last);
 static void entry_written();
@@ -79,7 +80,7 @@ static queue* loop_equations(loop* l, const queue* body);
 %token <string> INUMBER 315 DNUMBER 316 NAME 317 OPERATORS 318
 %token POUND 319 EOL 320
 %token <string> INDEX 321 KEYWORD 322
-%token <p_tok> VAR_ID 323
+%token <p_tok> VAR_ID 323 VAR_LEAD 324
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
@@ -368,6 +369,7 @@ expression
     | expression INDEX                  { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
     | expression VAR_ID lead_lag        { $$ = add_to_queue($1, set_ll($2, $3)); }
     | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_to_queue($1, set_ll($2, no_lead_lag)); }
+    | expression VAR_LEAD               { $$ = add_to_queue($1, scanned_lead_lag($2)); }
     | expression elem_exp               { $$ = copy_queue($1, $2); }
     | expr1                             { $$ = create_queue($1); }
     | elem_exp
@@ -385,6 +387,7 @@ expr1
     | INDEX                             { $$ = make_token($1, NBR_INDEX); }
     | VAR_ID lead_lag                   { $$ = set_ll($1, $2); }
     | VAR_ID %prec NO_LEAD_LAG          { $$ = set_ll($1, no_lead_lag); }
+    | VAR_LEAD                          { $$ = scanned_lead_lag($1); }
     ;
 
 elem_exp
@@ -623,6 +626,14 @@ calib
 static int lead_sign(const char* op)
 {
     return op[0] == '-' && op[1] == '\0' ? -1 : 1;
+}
+
+/* A variable scanned with its lead or lag (VAR_LEAD): the lead or lag
+ * is recorded now, where VAR_ID and lead_lag would record it. */
+static token* scanned_lead_lag(token* t)
+{
+    set_ll1(t, t->lead_lag);
+    return t;
 }
 
 /* The tokens of left -(right), in the queue of the left side. */
