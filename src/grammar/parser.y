@@ -212,8 +212,8 @@ equation_list
 
 /* left = right becomes the residual left -(right). */
 equation
-    : expression EQUAL expression ';'   { $$ = end_equation(residual($1, $3)); }
-    | expression ';'                    { $$ = end_equation($1); }
+    : expression EQUAL expression ';'   { $$ = residual($1, $3); }
+    | expression ';'
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */
@@ -639,8 +639,10 @@ static token* scanned_lead_lag(token* t)
 /* The tokens of left -(right), in the queue of the left side. */
 static queue* residual(queue* left, queue* right)
 {
-    add_to_queue(left, fixed_token(" -("));
-    return add_to_queue(copy_queue(left, right), fixed_token(")"));
+    static token* const minus_open = fixed_token(" -(");
+    static token* const close = fixed_token(")");
+    add_to_queue(left, minus_open);
+    return add_to_queue(copy_queue(left, right), close);
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to

@@ -20,7 +20,7 @@
 // Holds a complete equation or '#' line at the end of the model. Returns
 // true when it was held as words, so that its records may be released;
 // false when the queue itself is held and must stay.
-bool hold_equation(const queue* equation);
+bool hold_equation(queue* equation);
 // Forgets every held equation (a model file has one model block; the
 // unit tests hold several).
 void clear_held_model();
