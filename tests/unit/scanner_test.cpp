@@ -112,6 +112,14 @@ TEST_F(Scanner, Tokens)
         {"var a varexo b;", "VAR NAME[a] VAREXO NAME[b] ';'"},
         {"steady x ! -.5 -;", "STEADY NAME[x] '!' DNUMBER[-.5] '-' ';'"},
         {"var x\r\n y;", "VAR NAME[x] NAME[y] ';'"},
+        // Text that begins a longer token and ends without one gives back
+        // what is not part of the shorter one.
+        {"varendo y; osr_x; calib_vx; optim_x = 1; mod;", "VAR NAME[endo] NAME[y] ';' OSR NAME[_x] ';' "
+         "CALIB NAME[_vx] ';'"},
+        {"steady 1.5e+x 2.d -.x end x;", "STEADY DNUMBER[1.5] NAME[e] '+' NAME[x] DNUMBER[2.] NAME[d] "
+         "'-' '.' NAME[x] NAME[end] NAME[x] ';'"},
+        {"model; y(-x y( end\n -.5e- end;", "MODEL ';' VAR_ID[y] '(' OPERATORS[-] VAR_ID[x] VAR_ID[y] '(' "
+         "NAME[end] DNUMBER[-.5] NAME[e] OPERATORS[-] END"},
         // Blocks: names are classified, block words are whole words.
         // In the model block a variable and its number in parentheses are
         // one token; other names, block words and other spellings of a
