@@ -28,6 +28,7 @@ void yyerror(const char* s);
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
 #include "commands/name_list.h"
+#include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
 #include "grammar/statement_memory.h"
 #include "ground/options.h"
@@ -42,9 +43,9 @@ void yyerror(const char* s);
 #include "values/shocks.h"
 
 static token* text(const char* s) { return make_token(s, NBR_TEXT); }
-static const lead_lag_text no_lead_lag = {"0", LEAD_NUMBER, 1};
 static int lead_sign(const char* op);
-static queue* residual(queue* left, queue* right);
+static token* scanned_lead_lag(token* t);
+static token* without_lead_lag(token* t);
 static void declare_range(const char* first, const char* last);
 static void entry_written();
 static queue* loop_equations(loop* l, const queue* body);
@@ -79,7 +80,7 @@ static queue* loop_equations(loop* l, const queue* body);
 %token <string> INUMBER 315 DNUMBER 316 NAME 317 OPERATORS 318
 %token POUND 319 EOL 320
 %token <string> INDEX 321 KEYWORD 322
-%token <p_tok> VAR_ID 323
+%token <p_tok> VAR_ID 323 VAR_LEAD 324
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
@@ -179,23 +180,23 @@ varlist
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); } model_body END         { print_model(); }
+    : MODEL ';' { print_var(); begin_model_equations(); } model_body END  { end_model_equations(); print_model(); }
     ;
 
 /* The equations and '#' lines of the model block, each held as soon as it
  * is read (a loop's once it is expanded); what they were read into is
  * released then. */
 model_body
-    : model_body equation           { equations_held(hold_equation($2)); }
+    : model_body equation           { equations_held(hold_read_equation($2)); }
     | model_body other_inst         { equations_held(hold_equation($2)); }
     | model_body model_loop         { equations_held($2); }
-    | equation                      { equations_held(hold_equation($1)); }
+    | equation                      { equations_held(hold_read_equation($1)); }
     | other_inst                    { equations_held(hold_equation($1)); }
     | model_loop                    { equations_held($1); }
     ;
 
 model_loop
-    : DO loop_init ';' equation_list ENDO ';'   { $$ = do_loop($2, $4, held_model_target); }
+    : DO loop_init ';' equation_list ENDO ';'   { leave_queued(); $$ = do_loop($2, $4, held_model_target); }
     ;
 
 /* Equations and '#' lines of a loop body in order, inner loops expanded
@@ -211,13 +212,13 @@ equation_list
 
 /* left = right becomes the residual left -(right). */
 equation
-    : expression EQUAL expression ';'   { $$ = end_equation(residual($1, $3)); }
-    | expression ';'                    { $$ = end_equation($1); }
+    : expression equals_sign expression ';'    { $$ = end_equation($1, $3); }
+    | expression ';'                    { $$ = end_equation($1, nullptr); }
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */
 other_inst
-    : POUND p_expr EOL          { $$ = mark_pound($2); }
+    : pound p_expr EOL          { leave_queued(); $$ = mark_pound($2); }
     ;
 
 p_expr
@@ -327,14 +328,14 @@ matrix_elem
 /* ---- Loops ------------------------------------------------------------- */
 
 do_loop
-    : DO loop_init ';' equation_list ENDO ';'   { $$ = loop_equations($2, $4); }
+    : DO loop_init ';' equation_list ENDO ';'   { leave_queued(); $$ = loop_equations($2, $4); }
     ;
 
 /* The index is entered once the token after the head has been read, so
  * the body scans it as INDEX. */
 loop_init
-    : loop_index EQUAL INUMBER TO INUMBER               { $$ = initial_loop($1, $3, $5, "1"); }
-    | loop_index EQUAL INUMBER TO INUMBER BY INUMBER    { $$ = initial_loop($1, $3, $5, $7); }
+    : loop_index EQUAL INUMBER TO INUMBER               { enter_queued(); $$ = initial_loop($1, $3, $5, "1"); }
+    | loop_index EQUAL INUMBER TO INUMBER BY INUMBER    { enter_queued(); $$ = initial_loop($1, $3, $5, $7); }
     ;
 
 /* A name already used as a loop index scans as INDEX. */
@@ -344,11 +345,11 @@ loop_index
     ;
 
 sum_exp
-    : SUM '(' loop_init ':' expression ')'      { $$ = operator_loop($3, $5, "+"); }
+    : SUM '(' loop_init ':' expression ')'      { leave_queued(); $$ = operator_loop($3, $5, "+"); }
     ;
 
 prod_exp
-    : PROD '(' loop_init ':' expression ')'     { $$ = operator_loop($3, $5, "*"); }
+    : PROD '(' loop_init ':' expression ')'     { leave_queued(); $$ = operator_loop($3, $5, "*"); }
     ;
 
 /* ---- Expressions ------------------------------------------------------- */
@@ -359,18 +360,19 @@ prod_exp
  * nonterminal of their own. Groups (parentheses, indexed names, sums and
  * products) are built as queues and joined. */
 expression
-    : expression NAME                   { $$ = add_to_queue($1, text($2)); }
-    | expression ','                    { $$ = add_to_queue($1, fixed_token(",")); }
-    | expression OPERATORS              { $$ = add_to_queue($1, fixed_token($2)); }
-    | expression ':'                    { $$ = add_to_queue($1, fixed_token(":")); }
-    | expression INUMBER                { $$ = add_to_queue($1, text($2)); }
-    | expression DNUMBER                { $$ = add_to_queue($1, text($2)); }
-    | expression INDEX                  { $$ = add_to_queue($1, make_token($2, NBR_INDEX)); }
-    | expression VAR_ID lead_lag        { $$ = add_to_queue($1, set_ll($2, $3)); }
-    | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_to_queue($1, set_ll($2, no_lead_lag)); }
-    | expression elem_exp               { $$ = copy_queue($1, $2); }
-    | expr1                             { $$ = create_queue($1); }
-    | elem_exp
+    : expression NAME                   { $$ = add_text($1, $2); }
+    | expression ','                    { $$ = add_fixed($1, ","); }
+    | expression OPERATORS              { $$ = add_fixed($1, $2); }
+    | expression ':'                    { $$ = add_fixed($1, ":"); }
+    | expression INUMBER                { $$ = add_text($1, $2); }
+    | expression DNUMBER                { $$ = add_text($1, $2); }
+    | expression INDEX                  { $$ = add_token($1, make_token($2, NBR_INDEX)); }
+    | expression VAR_ID lead_lag        { $$ = add_token($1, set_ll($2, $3)); }
+    | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_token($1, without_lead_lag($2)); }
+    | expression VAR_LEAD               { $$ = add_token($1, scanned_lead_lag($2)); }
+    | expression elem_exp               { $$ = add_element($1, $2); }
+    | expr1                             { $$ = start_expression($1); }
+    | elem_exp                          { $$ = start_with_element($1); }
     ;
 
 /* The single token that begins an expression, as above. Every variable
@@ -384,14 +386,31 @@ expr1
     | DNUMBER                           { $$ = text($1); }
     | INDEX                             { $$ = make_token($1, NBR_INDEX); }
     | VAR_ID lead_lag                   { $$ = set_ll($1, $2); }
-    | VAR_ID %prec NO_LEAD_LAG          { $$ = set_ll($1, no_lead_lag); }
+    | VAR_ID %prec NO_LEAD_LAG          { $$ = without_lead_lag($1); }
+    | VAR_LEAD                          { $$ = scanned_lead_lag($1); }
     ;
 
 elem_exp
-    : '(' expression ')'        { $$ = add_to_queue(copy_queue(create_queue(fixed_token("(")), $2), fixed_token(")")); }
+    : open_group expression ')' { $$ = close_group($2); }
     | var_exp
     | sum_exp
     | prod_exp
+    ;
+
+/* The '(' of a group, the '=' of an equation and the '#' of a line take
+ * the place of their token on the parser's stack, so that its depth is
+ * that of the token alone, and each is reduced as soon as its token is
+ * read. */
+open_group
+    : '('                               { open_group(); }
+    ;
+
+equals_sign
+    : EQUAL                             { equals_sign(); }
+    ;
+
+pound
+    : POUND                             { enter_queued(); }
     ;
 
 /* What is written in parentheses after a variable: a number or a loop
@@ -406,7 +425,7 @@ lead_lag
 /* The lead or lag of an indexed name is kept on its base token. */
 var_exp
     : indexed_var_exp lead_lag              { set_ll(token_at($1, 0), $2); }
-    | indexed_var_exp %prec NO_LEAD_LAG     { set_ll(token_at($1, 0), no_lead_lag); }
+    | indexed_var_exp %prec NO_LEAD_LAG     { without_lead_lag(token_at($1, 0)); }
     ;
 
 /* x$i$j: the base name, then one part per index. */
@@ -625,11 +644,19 @@ static int lead_sign(const char* op)
     return op[0] == '-' && op[1] == '\0' ? -1 : 1;
 }
 
-/* The tokens of left -(right), in the queue of the left side. */
-static queue* residual(queue* left, queue* right)
+/* A variable written without a lead or lag: its lead/lag is 0. */
+static token* without_lead_lag(token* t)
 {
-    add_to_queue(left, fixed_token(" -("));
-    return add_to_queue(copy_queue(left, right), fixed_token(")"));
+    set_ll1(t, 0);
+    return t;
+}
+
+/* A variable scanned with its lead or lag (VAR_LEAD): the lead or lag
+ * is recorded now, where VAR_ID and lead_lag would record it. */
+static token* scanned_lead_lag(token* t)
+{
+    set_ll1(t, t->lead_lag);
+    return t;
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to

@@ -20,27 +20,32 @@ constexpr std::uint32_t payload_limit = payload_mask + 1;
 constexpr std::size_t chunk_words = 1 << 16;
 constexpr std::uint32_t short_limit = payload_limit >> short_shift;
 
-// The word of the last characters put, while more may join it.
-std::uint32_t* open_chars = nullptr;
-
 std::uint32_t make_word(tag t, std::uint32_t payload)
 {
     return static_cast<std::uint32_t>(t) << tag_shift | payload;
 }
 
-// Room for `n` consecutive words in the last chunk.
-std::uint32_t* room(std::size_t n)
+// The last chunk, where words go.
+chunk* last = nullptr;
+
+// A new last chunk with room for at least n words; the rest of the old
+// one is skipped.
+[[gnu::noinline]] void new_chunk(std::size_t n)
 {
-    open_chars = nullptr;
-    if (chunks.empty() || chunks.back().size - chunks.back().used < n) {
-        if (!chunks.empty() && chunks.back().used < chunks.back().size)
-            chunks.back().words[chunks.back().used++] = make_word(W_SKIP, 0);
-        std::size_t size = n > chunk_words ? n : chunk_words;
-        chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size]), size, 0});
-    }
-    chunk& c = chunks.back();
-    std::uint32_t* p = c.words.get() + c.used;
-    c.used += n;
+    if (last != nullptr && last->used < last->size)
+        last->words[last->used++] = make_word(W_SKIP, 0);
+    std::size_t size = n > chunk_words ? n : chunk_words;
+    chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size]), size, 0});
+    last = &chunks.back();
+}
+
+// Room for `n` consecutive words in the last chunk.
+inline std::uint32_t* room(std::size_t n)
+{
+    if (last == nullptr || last->size - last->used < n)
+        new_chunk(n);
+    std::uint32_t* p = last->words.get() + last->used;
+    last->used += n;
     return p;
 }
 
@@ -49,38 +54,23 @@ void put(std::uint32_t w)
     *room(1) = w;
 }
 
-void put_char(char c)
-{
-    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
-    if (open_chars != nullptr) {
-        std::uint32_t n = (*open_chars >> 24) & 3;
-        *open_chars = (*open_chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
-        if (n + 1 == 3)
-            open_chars = nullptr;
-        return;
-    }
-    std::uint32_t* p = room(1);
-    *p = make_word(W_CHARS, code | 1u << 24);
-    open_chars = p;
-}
-
-void put_text(std::string_view s)
+// Puts a text of other than one character at p; returns the word after it.
+std::uint32_t* text_words(std::uint32_t* p, std::string_view s)
 {
     if (s.size() == 2 || s.size() == 3) {
         std::uint32_t payload = static_cast<std::uint32_t>(s.size()) << 24;
         for (std::size_t i = 0; i < s.size(); ++i)
             payload |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])) << (8 * i);
-        put(make_word(W_SHORT_TEXT, payload));
-        return;
+        *p++ = make_word(W_SHORT_TEXT, payload);
+        return p;
     }
-    // A text's words stay in one chunk, so that it is read in place.
     std::size_t n = (s.size() + 3) / 4;
-    std::uint32_t* p = room(1 + n);
     p[0] = make_word(W_TEXT, static_cast<std::uint32_t>(s.size()));
     if (n > 0) {
         p[n] = 0;
         std::memcpy(p + 1, s.data(), s.size());
     }
+    return p + 1 + n;
 }
 
 // The short tag of a variable kind; W_SKIP for kinds that hold no number.
@@ -111,57 +101,213 @@ bool holds_as_words(const token* t)
     return variable_tag(t->endo_exo) != W_SKIP && static_cast<std::uint32_t>(t->nbr) < payload_limit;
 }
 
-void put_token(const token* t)
+// Puts a token other than a single character at p; returns the word
+// after it.
+std::uint32_t* token_words(std::uint32_t* p, const token* t)
 {
-    if (t->nbr == NBR_TEXT) {
-        if (t->piece != 0)
-            put(make_word(W_PIECE, t->piece));
-        else if (t->name[0] != '\0' && t->name[1] == '\0')
-            put_char(t->name[0]);
-        else
-            put_text(t->name);
-        return;
+    if (t->piece != 0) {
+        *p++ = make_word(W_PIECE, t->piece);
+        return p;
     }
-    if (t->endo_exo == KIND_PARAM) {
-        put_text(t->name);
-        return;
-    }
+    if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM)
+        return text_words(p, t->name);
     tag short_tag = variable_tag(t->endo_exo);
     auto nbr = static_cast<std::uint32_t>(t->nbr);
     long long biased = static_cast<long long>(t->lead_lag) + short_bias;
     if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
-        put(make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased)));
+        *p++ = make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased));
     } else {
-        std::uint32_t* p = room(2);
-        p[0] = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
-        p[1] = static_cast<std::uint32_t>(t->lead_lag);
+        *p++ = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
+        *p++ = static_cast<std::uint32_t>(t->lead_lag);
     }
+    return p;
 }
 
 } // namespace
 
-bool hold_equation(const queue* equation)
+bool hold_equation(queue* equation)
 {
+    // The words it takes at most: a tag, and per token one word, or two
+    // for a far lead/lag, or a text's length word and its bytes.
     bool words = !hold_as_queues;
-    for (std::size_t i = 0; words && i < equation->ptr.size(); ++i)
-        words = holds_as_words(token_at(equation, i));
+    std::size_t need = 1;
+    for (std::size_t i = 0; words && i < equation->ptr.size(); ++i) {
+        const token* t = token_at(equation, i);
+        words = holds_as_words(t);
+        if (t->piece != 0)
+            need += 1;
+        else if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM)
+            need += 1 + (std::strlen(t->name) + 3) / 4;
+        else
+            need += 2;
+    }
     if (!words) {
+        // Held for the rest of the run: no spare room.
+        equation->ptr.shrink_to_fit();
         put(make_word(W_QUEUE, static_cast<std::uint32_t>(queues.size())));
         queues.push_back(equation);
         return false;
     }
-    put(make_word(W_EQUATION, equation->flag != 0 ? 1 : 0));
-    for (void* element : equation->ptr)
-        put_token(static_cast<const token*>(element));
-    open_chars = nullptr;
+    std::uint32_t* start = room(need);
+    std::uint32_t* p = start;
+    *p++ = make_word(W_EQUATION, equation->flag != 0 ? 1 : 0);
+    // The word of the last characters put, while more may join it.
+    std::uint32_t* chars = nullptr;
+    for (void* element : equation->ptr) {
+        const token* t = static_cast<const token*>(element);
+        if (t->nbr == NBR_TEXT && t->piece == 0 && t->name[0] != '\0' && t->name[1] == '\0') {
+            auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(t->name[0]));
+            if (chars != nullptr) {
+                std::uint32_t n = (*chars >> 24) & 3;
+                *chars = (*chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
+                if (n + 1 == 3)
+                    chars = nullptr;
+            } else {
+                chars = p;
+                *p++ = make_word(W_CHARS, code | 1u << 24);
+            }
+            continue;
+        }
+        chars = nullptr;
+        p = token_words(p, t);
+    }
+    // Words reserved but not taken go back to the chunk.
+    chunks.back().used -= need - static_cast<std::size_t>(p - start);
     return true;
+}
+
+// The equation being put in token by token: where its words begin, the
+// word of its last characters while more may join it, and its queue
+// once a token has come that words cannot hold.
+namespace {
+
+bool putting = false;
+std::size_t put_chunk = 0;
+std::size_t put_start = 0;
+std::uint32_t* put_chars = nullptr;
+queue* put_queue = nullptr;
+
+// Room for n words of the equation being put, which is begun if none is.
+inline std::uint32_t* put_room(std::size_t n)
+{
+    if (!putting) {
+        putting = true;
+        put_queue = nullptr;
+        *room(1) = make_word(W_EQUATION, 0);
+        put_chunk = chunks.size() - 1;
+        put_start = chunks.back().used - 1;
+    }
+    put_chars = nullptr;
+    return room(n);
+}
+
+// Turns the words put so far into tokens of a queue and takes them out
+// of the store: from now on the equation is read into that queue.
+struct token_maker {
+    queue* q;
+    void equation(bool) {}
+    void text(std::string_view piece) { add_to_queue(q, make_token(keep_text(piece), NBR_TEXT)); }
+    void variable(int endo_exo, int nbr, int lead_lag)
+    {
+        token* t = make_token(nullptr, nbr);
+        t->endo_exo = endo_exo;
+        t->lead_lag = lead_lag;
+        add_to_queue(q, t);
+    }
+    void queued(const queue*) {}
+};
+
+void put_as_queue()
+{
+    token_maker maker{new_queue()};
+    visit_held_words(put_chunk, put_start, maker);
+    chunks.resize(put_chunk + 1);
+    last = &chunks.back();
+    last->used = put_start;
+    put_queue = maker.q;
+    put_chars = nullptr;
+}
+
+} // namespace
+
+void put_token(const token* t)
+{
+    if (put_queue == nullptr) {
+        if (t->nbr == NBR_TEXT && t->piece != 0) {
+            *put_room(1) = make_word(W_PIECE, t->piece);
+            return;
+        }
+        if (t->nbr == NBR_TEXT || (t->endo_exo == KIND_PARAM && holds_as_words(t))) {
+            put_text(t->name);
+            return;
+        }
+        if (holds_as_words(t)) {
+            std::uint32_t* p = put_room(2);
+            last->used -= 2 - static_cast<std::size_t>(token_words(p, t) - p);
+            return;
+        }
+        put_as_queue();
+    }
+    add_to_queue(put_queue, const_cast<token*>(t));
+}
+
+void put_char(char c)
+{
+    if (put_queue != nullptr) {
+        add_to_queue(put_queue, fixed_token(char_text(c)));
+        return;
+    }
+    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
+    if (put_chars != nullptr) {
+        std::uint32_t n = (*put_chars >> 24) & 3;
+        *put_chars = (*put_chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
+        if (n + 1 == 3)
+            put_chars = nullptr;
+        return;
+    }
+    std::uint32_t* p = put_room(1);
+    *p = make_word(W_CHARS, code | 1u << 24);
+    put_chars = p;
+}
+
+void put_text(const char* s)
+{
+    if (s[0] != '\0' && s[1] == '\0') {
+        put_char(s[0]);
+        return;
+    }
+    if (put_queue != nullptr) {
+        add_to_queue(put_queue, make_token(s, NBR_TEXT));
+        return;
+    }
+    std::size_t length = std::strlen(s);
+    if (length >= payload_limit) {
+        put_as_queue();
+        add_to_queue(put_queue, make_token(s, NBR_TEXT));
+        return;
+    }
+    std::size_t need = 1 + (length + 3) / 4;
+    std::uint32_t* p = put_room(need);
+    last->used -= need - static_cast<std::size_t>(text_words(p, std::string_view(s, length)) - p);
+}
+
+queue* end_put_equation()
+{
+    putting = false;
+    put_chars = nullptr;
+    queue* q = put_queue;
+    put_queue = nullptr;
+    return q;
 }
 
 void clear_held_model()
 {
     chunks.clear();
+    last = nullptr;
     queues.clear();
-    open_chars = nullptr;
+    putting = false;
+    put_chars = nullptr;
+    put_queue = nullptr;
 }
 
 std::size_t held_words()

@@ -20,7 +20,18 @@
 // Holds a complete equation or '#' line at the end of the model. Returns
 // true when it was held as words, so that its records may be released;
 // false when the queue itself is held and must stay.
-bool hold_equation(const queue* equation);
+bool hold_equation(queue* equation);
+// An equation can also be put in as it is read, token by token in the
+// order written, without a queue: the first token put begins it,
+// end_put_equation ends it. A token that words cannot hold turns what
+// was put so far into a queue, which then takes the rest; end_put_equation
+// returns that queue (to be held with hold_equation), or null when the
+// equation is held as words.
+void put_token(const token* t);
+// The text of a fixed piece or a literal, as a text token would hold it.
+void put_char(char c);
+void put_text(const char* s);
+queue* end_put_equation();
 // Forgets every held equation (a model file has one model block; the
 // unit tests hold several).
 void clear_held_model();
@@ -75,13 +86,15 @@ inline int kind_of(std::uint32_t t)
 // Hands every held item in order to `w`: w.equation(pound) at the start of
 // each equation, w.text(piece), w.variable(endo_exo, nbr, lead_lag), and
 // w.queued(equation) for an equation held as its queue.
+// visit_held_words does the same from word `start` of chunk `first` on.
 template <class Writer>
-void visit_held_model(Writer& w)
+void visit_held_words(std::size_t first, std::size_t start, Writer& w)
 {
     using namespace held;
-    for (const chunk& c : chunks) {
-        const std::uint32_t* p = c.words.get();
-        const std::uint32_t* end = p + c.used;
+    for (std::size_t i = first; i < chunks.size(); ++i) {
+        const chunk& c = chunks[i];
+        const std::uint32_t* p = c.words.get() + (i == first ? start : 0);
+        const std::uint32_t* end = c.words.get() + c.used;
         while (p < end) {
             std::uint32_t word = *p++;
             std::uint32_t payload = word & payload_mask;
@@ -129,4 +142,10 @@ void visit_held_model(Writer& w)
             }
         }
     }
+}
+
+template <class Writer>
+void visit_held_model(Writer& w)
+{
+    visit_held_words(0, 0, w);
 }

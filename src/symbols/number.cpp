@@ -9,10 +9,15 @@
 
 int int_value(const char* s)
 {
+    return int_value(s, s + std::strlen(s));
+}
+
+int int_value(const char* s, const char* end)
+{
     // The literal is digits after an optional '-': longer ones than a
     // long long holds saturate like those beyond int.
     long long v = 0;
-    if (std::from_chars(s, s + std::strlen(s), v).ec == std::errc::result_out_of_range)
+    if (std::from_chars(s, end, v).ec == std::errc::result_out_of_range)
         return s[0] == '-' ? INT_MIN : INT_MAX;
     return saturated_int(v);
 }

@@ -4,6 +4,8 @@
 // The value of an integer literal (optional '-', digits); values beyond
 // the range of int are clamped to it.
 int int_value(const char* s);
+// The same for the literal that begins `s` and ends before `end`.
+int int_value(const char* s, const char* end);
 // `v` clamped to the range of int.
 int saturated_int(long long v);
 // The value of a decimal literal; an exponent may be written with d or D

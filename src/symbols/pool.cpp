@@ -20,7 +20,6 @@ std::size_t used = 0; // bytes used in the last block
 // a block's end would otherwise free and allocate a block every statement.
 block spare;
 
-char single_chars[256][2];
 
 } // namespace
 
@@ -54,13 +53,6 @@ const char* keep_text(std::string_view s)
     char* p = take(s.size() + 1, 1);
     std::memcpy(p, s.data(), s.size());
     p[s.size()] = '\0';
-    return p;
-}
-
-const char* char_text(char c)
-{
-    char* p = single_chars[static_cast<unsigned char>(c)];
-    p[0] = c;
     return p;
 }
 

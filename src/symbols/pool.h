@@ -9,8 +9,21 @@
 
 // Returns a lasting NUL-terminated copy of `s`.
 const char* keep_text(std::string_view s);
+// The texts of the single characters, each followed by its NUL.
+struct single_char_texts {
+    char text[256][2] = {};
+    constexpr single_char_texts()
+    {
+        for (int i = 0; i < 256; ++i)
+            text[i][0] = static_cast<char>(i);
+    }
+};
+inline constexpr single_char_texts char_texts{};
 // The text of a single character, without storing anything.
-const char* char_text(char c);
+inline const char* char_text(char c)
+{
+    return char_texts.text[static_cast<unsigned char>(c)];
+}
 
 // Room for `size` bytes aligned to `align`, a power of two.
 void* keep_bytes(std::size_t size, std::size_t align);

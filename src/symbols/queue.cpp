@@ -4,14 +4,40 @@
 #include <climits>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/var_table.h"
 
-static std::deque<token> token_pool;
-static std::deque<queue> queue_pool;
+// Tokens and queues live in chunks that never move and are never freed:
+// a release only moves the count back, and the next statement reuses the
+// records (queues with their element storage), so that reading an
+// equation allocates nothing once the first ones are read.
+namespace {
+
+template <class T>
+struct record_stack {
+    static constexpr std::size_t chunk_size = 1024;
+    std::vector<std::unique_ptr<T[]>> chunks;
+    std::size_t count = 0;
+
+    T& next()
+    {
+        if (count == chunks.size() * chunk_size)
+            chunks.emplace_back(new T[chunk_size]);
+        T& record = chunks[count / chunk_size][count % chunk_size];
+        ++count;
+        return record;
+    }
+};
+
+record_stack<token> token_pool;
+record_stack<queue> queue_pool;
+
+} // namespace
+
 // Queues emptied by joins, kept for reuse with their element storage.
 static std::vector<queue*> free_queues;
 
@@ -26,12 +52,13 @@ queue* new_queue()
 {
     queue* q;
     if (free_queues.empty()) {
-        q = &queue_pool.emplace_back();
+        q = &queue_pool.next();
     } else {
         q = free_queues.back();
         free_queues.pop_back();
-        q->flag = 0;
     }
+    q->flag = 0;
+    q->ptr.clear();
     // Room for a short expression from the start, so that it rarely grows
     // in steps; reused records keep their storage.
     if (q->ptr.capacity() < 16)
@@ -61,23 +88,17 @@ void free_queue(queue* p)
 
 record_mark records_now()
 {
-    return {texts_now(), token_pool.size(), queue_pool.size()};
+    return {texts_now(), token_pool.count, queue_pool.count};
 }
 
 void release_records(const record_mark& mark)
 {
     release_texts(mark.texts);
-    token_pool.resize(mark.tokens);
+    token_pool.count = mark.tokens;
     // Every queue freed since the mark was made since the mark: the free
     // list holds only records of the statement being released.
     free_queues.clear();
-    queue_pool.resize(mark.queues);
-}
-
-queue* end_equation(queue* p)
-{
-    p->ptr.shrink_to_fit();
-    return p;
+    queue_pool.count = mark.queues;
 }
 
 queue* mark_pound(queue* p)
@@ -88,7 +109,8 @@ queue* mark_pound(queue* p)
 
 token* make_token(const char* s, int nbr)
 {
-    token& t = token_pool.emplace_back();
+    token& t = token_pool.next();
+    t = token();
     t.name = s;
     t.nbr = nbr;
     return &t;
@@ -135,7 +157,8 @@ token* fixed_token(const char* s)
 
 token* create_var(var* p)
 {
-    token& t = token_pool.emplace_back();
+    token& t = token_pool.next();
+    t = token();
     t.endo_exo = p->endo_exo;
     t.nbr = p->nbr;
     if (p->endo_exo == KIND_PARAM)

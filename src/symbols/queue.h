@@ -49,8 +49,6 @@ queue* copy_queue(queue* p1, queue* p2);
 void free_queue(queue* p);
 // Marks the token list of a '#' line and returns it.
 queue* mark_pound(queue* p);
-// A complete equation keeps no spare room: the model block holds many.
-queue* end_equation(queue* p);
 
 inline token* token_at(const queue* q, std::size_t i) { return static_cast<token*>(q->ptr[i]); }
 inline queue* queue_at(const queue* q, std::size_t i) { return static_cast<queue*>(q->ptr[i]); }

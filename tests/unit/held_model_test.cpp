@@ -6,6 +6,7 @@
 #include <climits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "loops/loop.h"
 #include "symbols/held_model.h"
@@ -78,6 +79,49 @@ TEST_F(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
     }
     EXPECT_TRUE(hold_equation(create_queue(variable(KIND_ENDO, 1, 0))));
     EXPECT_EQ(held(), "|Q|Q|Q|{1 1 0}");
+}
+
+// An equation put token by token holds what the same tokens hold as a
+// queue; a token that words cannot hold turns what was put into a queue
+// that holds the same items and takes the rest.
+TEST_F(HeldModel, PutTokensHoldWhatTheirQueueHolds)
+{
+    auto tokens = [] {
+        return std::vector<token*>{variable(KIND_ENDO, 3, -1), fixed_token(" -("), fixed_token("*"),
+                                   fixed_token("("), make_token("0.25", NBR_TEXT), make_token("ab", NBR_TEXT),
+                                   fixed_token("+"), variable(KIND_EXO, 1, -20), fixed_token(")")};
+    };
+    queue* q = new_queue();
+    for (token* t : tokens())
+        add_to_queue(q, t);
+    ASSERT_TRUE(hold_equation(q));
+    for (token* t : tokens())
+        put_token(t);
+    EXPECT_EQ(end_put_equation(), nullptr);
+    put_text("x1");
+    put_char('-');
+    put_text("1.5");
+    EXPECT_EQ(end_put_equation(), nullptr);
+    std::string once = "|{1 3 -1}[ -(][*][(][0.25][ab][+]{0 1 -20}[)]";
+    EXPECT_EQ(held(), once + once + "|[x1][-][1.5]");
+
+    clear_held_model();
+    for (token* t : tokens())
+        put_token(t);
+    put_token(make_token("i", NBR_INDEX));
+    put_char('/');
+    queue* rest = end_put_equation();
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(held(), "");
+    ASSERT_FALSE(hold_equation(rest));
+    // The queue's tokens, as the queue path holds them (the index aside).
+    queue* words = new_queue();
+    for (std::size_t i = 0; i < rest->ptr.size(); ++i)
+        if (token_at(rest, i)->nbr != NBR_INDEX)
+            add_to_queue(words, token_at(rest, i));
+    clear_held_model();
+    ASSERT_TRUE(hold_equation(words));
+    EXPECT_EQ(held(), once + "[/]");
 }
 
 TEST_F(HeldModel, LongRunsCrossChunksIntact)
@@ -166,13 +210,17 @@ std::string random_model(int kind, unsigned seed)
     // Rare forms: an index outside any loop, an indexed name without one.
     if (kind == 3)
         m += "y0 = i + y$k;\n";
+    // A loop's index and indexed names after the loop, in the middle of
+    // an equation held as words up to there.
+    if (kind == 4)
+        m += "do i = 0 to 0;\n# z = y$i;\nendo;\ny0 = a*(y1(-1) + 2) - y$i(+1) + i*exp(y0(i));\n";
     m += "end;\nsteady;\n";
     return m;
 }
 
 TEST(HeldModelTranslation, WritesWhatTheQueuePathWrites)
 {
-    for (int kind = 0; kind < 4; ++kind) {
+    for (int kind = 0; kind < 5; ++kind) {
         for (unsigned seed = 1; seed <= 25; ++seed) {
             std::string model = random_model(kind, seed * 7 + static_cast<unsigned>(kind));
             translation compact = translate(model);

@@ -30,7 +30,7 @@ const std::map<int, const char*> kind_names = {
     {CALIB_VAR, "CALIB_VAR"}, {CALIB, "CALIB"}, {KORVTYPE, "KORVTYPE"},
     {KORVSAVE, "KORVSAVE"}, {INUMBER, "INUMBER"}, {DNUMBER, "DNUMBER"}, {NAME, "NAME"},
     {OPERATORS, "OPERATORS"}, {POUND, "POUND"}, {EOL, "EOL"}, {INDEX, "INDEX"},
-    {KEYWORD, "KEYWORD"}, {VAR_ID, "VAR_ID"},
+    {KEYWORD, "KEYWORD"}, {VAR_ID, "VAR_ID"}, {VAR_LEAD, "VAR_LEAD"},
 };
 
 struct Scan {
@@ -62,6 +62,10 @@ Scan scan(const std::string& text)
             break;
         case VAR_ID:
             result.tokens += "[" + yylval.p_tok->var_ptr->name + "]";
+            break;
+        case VAR_LEAD:
+            result.tokens += "[" + yylval.p_tok->var_ptr->name + "," +
+                             std::to_string(yylval.p_tok->lead_lag) + "]";
             break;
         default:
             break;
@@ -108,9 +112,29 @@ TEST_F(Scanner, Tokens)
         {"var a varexo b;", "VAR NAME[a] VAREXO NAME[b] ';'"},
         {"steady x ! -.5 -;", "STEADY NAME[x] '!' DNUMBER[-.5] '-' ';'"},
         {"var x\r\n y;", "VAR NAME[x] NAME[y] ';'"},
+        // Text that begins a longer token and ends without one gives back
+        // what is not part of the shorter one.
+        {"varendo y; osr_x; calib_vx; optim_x = 1; mod;", "VAR NAME[endo] NAME[y] ';' OSR NAME[_x] ';' "
+         "CALIB NAME[_vx] ';'"},
+        {"steady 1.5e+x 2.d -.x end x;", "STEADY DNUMBER[1.5] NAME[e] '+' NAME[x] DNUMBER[2.] NAME[d] "
+         "'-' '.' NAME[x] NAME[end] NAME[x] ';'"},
+        {"model; y(-x y( end\n -.5e- end;", "MODEL ';' VAR_ID[y] '(' OPERATORS[-] VAR_ID[x] VAR_ID[y] '(' "
+         "NAME[end] DNUMBER[-.5] NAME[e] OPERATORS[-] END"},
         // Blocks: names are classified, block words are whole words.
-        {"model; y(-1) x(+1) end;",
-         "MODEL ';' VAR_ID[y] '(' INUMBER[-1] ')' VAR_ID[x] '(' OPERATORS[+] INUMBER[1] ')' END"},
+        // In the model block a variable and its number in parentheses are
+        // one token; other names, block words and other spellings of a
+        // lead/lag are tokens apart, as in the other blocks.
+        {"model; y(-1) X(+12) x(3)(4) end;",
+         "MODEL ';' VAR_LEAD[y,-1] VAR_LEAD[x,12] VAR_LEAD[x,3] '(' INUMBER[4] ')' END"},
+        {"model; y(- 1) y( 1) y(*1) y(1.5) y(i) end;",
+         "MODEL ';' VAR_ID[y] '(' OPERATORS[-] INUMBER[1] ')' VAR_ID[y] '(' INUMBER[1] ')' "
+         "VAR_ID[y] '(' OPERATORS[*] INUMBER[1] ')' VAR_ID[y] '(' DNUMBER[1.5] ')' "
+         "VAR_ID[y] '(' INDEX[i] ')' END"},
+        {"model; exp(1) i(-1) Sum(1) values(2) end;",
+         "MODEL ';' NAME[exp] '(' INUMBER[1] ')' INDEX[i] '(' INUMBER[-1] ')' "
+         "SUM '(' INUMBER[1] ')' VALUES '(' INUMBER[2] ')' END"},
+        {"initval; y(-1) end;", "INITVAL ';' VAR_ID[y] '(' INUMBER[-1] ')' END"},
+        {"model;\n#x(-1)\nend;", "MODEL ';' POUND VAR_ID[x] '(' INUMBER[-1] ')' EOL END"},
         {"model; 1e-3 1.5e-3 .5 3. -.5d+2 - 1 end;",
          "MODEL ';' INUMBER[1] NAME[e] INUMBER[-3] DNUMBER[1.5e-3] DNUMBER[.5] DNUMBER[3.] "
          "DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] END"},
@@ -196,3 +220,25 @@ TEST_F(Scanner, EveryMatchedNewlineIsCounted)
 }
 
 } // namespace
+
+// A variable with its lead as one token takes one entry of the parser's
+// stack where the four tokens of y(-1 ), which are never joined, take
+// four: nested deep enough to overflow the stack, both spellings fail or
+// pass at the same depth.
+TEST(ScannerDepth, LeadTokenOverflowsTheStackWhereFourTokensDo)
+{
+    bool overflowed = false, passed = false;
+    for (int depth = 9985; depth <= 10000; ++depth) {
+        std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
+        auto model = [&](const char* lead) {
+            return "var y;\nmodel;\ny = " + open + "y" + lead + close + ";\nend;\n";
+        };
+        translation one = translate(model("(-1)"));
+        translation four = translate(model("(-1 )"));
+        EXPECT_EQ(one.status, four.status) << depth;
+        EXPECT_EQ(one.messages, four.messages) << depth;
+        (four.status == 0 ? passed : overflowed) = true;
+    }
+    EXPECT_TRUE(overflowed);
+    EXPECT_TRUE(passed);
+}

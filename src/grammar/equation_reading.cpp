@@ -1,0 +1,140 @@
+// Expressions read into the held model or into token queues.
+#include "grammar/equation_reading.h"
+
+#include "symbols/held_model.h"
+#include "symbols/queue.h"
+
+namespace {
+
+// Never read or written: only its address stands for the held model.
+queue held_model_stand_in;
+bool model_equations = false;
+int queued_depth = 0;
+
+bool direct()
+{
+    return model_equations && queued_depth == 0 && !hold_as_queues;
+}
+
+// The tokens of `element` after what was put so far.
+void put_queue(const queue* element)
+{
+    for (void* p : element->ptr)
+        put_token(static_cast<const token*>(p));
+}
+
+} // namespace
+
+queue* const held_directly = &held_model_stand_in;
+
+void begin_model_equations()
+{
+    model_equations = true;
+    queued_depth = 0;
+}
+
+void end_model_equations()
+{
+    model_equations = false;
+}
+
+void enter_queued()
+{
+    ++queued_depth;
+}
+
+void leave_queued()
+{
+    --queued_depth;
+}
+
+queue* start_expression(token* t)
+{
+    if (!direct())
+        return create_queue(t);
+    put_token(t);
+    return held_directly;
+}
+
+queue* start_with_element(queue* element)
+{
+    if (element == held_directly || !direct())
+        return element;
+    put_queue(element);
+    return held_directly;
+}
+
+queue* add_token(queue* q, token* t)
+{
+    if (q != held_directly)
+        return add_to_queue(q, t);
+    put_token(t);
+    return q;
+}
+
+queue* add_text(queue* q, const char* s)
+{
+    if (q != held_directly)
+        return add_to_queue(q, make_token(s, NBR_TEXT));
+    put_text(s);
+    return q;
+}
+
+queue* add_fixed(queue* q, const char* s)
+{
+    if (q != held_directly)
+        return add_to_queue(q, fixed_token(s));
+    put_text(s);
+    return q;
+}
+
+queue* add_element(queue* q, queue* element)
+{
+    if (q != held_directly)
+        return element == held_directly ? q : copy_queue(q, element);
+    if (element != held_directly)
+        put_queue(element);
+    return q;
+}
+
+void open_group()
+{
+    if (direct())
+        put_char('(');
+}
+
+queue* close_group(queue* inner)
+{
+    if (inner == held_directly) {
+        put_char(')');
+        return inner;
+    }
+    return add_to_queue(copy_queue(create_queue(fixed_token("(")), inner), fixed_token(")"));
+}
+
+void equals_sign()
+{
+    if (direct())
+        put_token(fixed_token(" -("));
+}
+
+queue* end_equation(queue* left, queue* right)
+{
+    if (left == held_directly) {
+        if (right != nullptr)
+            put_char(')');
+        return end_put_equation();
+    }
+    if (right == nullptr)
+        return left;
+    // The residual left -(right).
+    static token* const minus_open = fixed_token(" -(");
+    static token* const close = fixed_token(")");
+    add_to_queue(left, minus_open);
+    return add_to_queue(copy_queue(left, right), close);
+}
+
+bool hold_read_equation(queue* equation)
+{
+    return equation == nullptr || hold_equation(equation);
+}
