@@ -68,7 +68,8 @@ void str_output_general(std::string_view str)
 
 void i_output(long long i)
 {
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-    piece_output(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    constexpr std::size_t longest = 20; // "-9223372036854775808"
+    char* digits = piece_space(longest);
+    char* end = std::to_chars(digits, digits + longest, i).ptr;
+    piece_done(static_cast<std::size_t>(end - digits));
 }

@@ -73,5 +73,33 @@ inline void piece_output(std::string_view str)
     }
 }
 
-// Writes a signed integer in decimal through str_output.
+// A piece composed in place, without a copy: piece_space(n) returns room
+// for up to n characters at out_next (n far below the buffer's size), and
+// piece_done(size) takes the `size` characters written there, which hold
+// no newline, as piece_output takes a piece.
+inline char* piece_space(std::size_t n)
+{
+    // One more for the newline that piece_done may put in front.
+    if (out_room <= n)
+        flush_output();
+    return out_next;
+}
+
+inline void piece_done(std::size_t size)
+{
+    char* out = out_next;
+    if (column > 0 && column + size > 80) {
+        // The piece starts the next line.
+        for (std::size_t i = size; i > 0; --i)
+            out[i] = out[i - 1];
+        *out++ = '\n';
+        --out_room;
+        column = 0;
+    }
+    out_next = out + size;
+    out_room -= size;
+    column += size;
+}
+
+// Writes a signed integer in decimal as one piece.
 void i_output(long long i);
