@@ -2,6 +2,7 @@
 #include "ground/output.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -70,6 +71,9 @@ void i_output(long long i)
 {
     constexpr std::size_t longest = 20; // "-9223372036854775808"
     char* digits = piece_space(longest);
-    char* end = std::to_chars(digits, digits + longest, i).ptr;
+    // Most numbers are counts and positions, which convert faster in 32 bits.
+    char* end = i >= 0 && i <= UINT32_MAX
+                    ? std::to_chars(digits, digits + longest, static_cast<std::uint32_t>(i)).ptr
+                    : std::to_chars(digits, digits + longest, i).ptr;
     piece_done(static_cast<std::size_t>(end - digits));
 }
