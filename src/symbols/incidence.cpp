@@ -15,10 +15,29 @@ void incidence_reset(unsigned long long rows, std::size_t columns)
     incidence.columns = columns;
     incidence.marks.assign(words_for(rows * columns), 0);
     incidence.before.clear();
+    incidence.pending_count = 0;
+}
+
+void settle_incidence()
+{
+    for (std::size_t i = 0; i < incidence.pending_count; ++i) {
+        unsigned long long bit = incidence.pending[i];
+        incidence.marks[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    }
+    incidence.pending_count = 0;
+}
+
+bool incidence_marked(unsigned long long row, std::size_t column)
+{
+    settle_incidence();
+    unsigned long long bit = incidence_bit(row, column);
+    return (incidence.marks[bit >> 6] >> (bit & 63) & 1) != 0;
 }
 
 void incidence_add_front(unsigned long long n)
 {
+    // The pending marks hold bits of the rows as they are.
+    settle_incidence();
     unsigned long long shift = n * incidence.columns;
     incidence.rows += n;
     if (shift == 0)
@@ -39,12 +58,14 @@ void incidence_add_front(unsigned long long n)
 
 void incidence_add_back(unsigned long long n)
 {
+    settle_incidence();
     incidence.rows += n;
     incidence.marks.resize(words_for(incidence.rows * incidence.columns), 0);
 }
 
 void number_incidence()
 {
+    settle_incidence();
     incidence.before.resize(incidence.marks.size());
     std::uint32_t running = 0;
     for (std::size_t i = 0; i < incidence.marks.size(); ++i) {

@@ -17,6 +17,12 @@ struct incidence_table {
     std::vector<std::uint64_t> marks;
     // Once numbered: the number of marks in all earlier words.
     std::vector<std::uint32_t> before;
+    // Marks made but not yet set in `marks`, as their bits. Set one at a
+    // time, each mark would wait for its word to come from memory, long
+    // after the last; set together, their waits overlap.
+    static constexpr std::size_t pending_limit = 256;
+    unsigned long long pending[pending_limit];
+    std::size_t pending_count = 0;
 };
 extern incidence_table incidence;
 
@@ -26,8 +32,12 @@ void incidence_reset(unsigned long long rows, std::size_t columns);
 // entries already marked keep their rows.
 void incidence_add_front(unsigned long long n);
 void incidence_add_back(unsigned long long n);
+// Sets the pending marks in the table.
+void settle_incidence();
 // Counts the marks for incidence_number, once every mark is made.
 void number_incidence();
+// Whether an entry is marked; the row and column must exist.
+bool incidence_marked(unsigned long long row, std::size_t column);
 
 inline unsigned long long incidence_bit(unsigned long long row, std::size_t column)
 {
@@ -37,14 +47,9 @@ inline unsigned long long incidence_bit(unsigned long long row, std::size_t colu
 // Marks an entry of the table; the row and column must exist.
 inline void incidence_mark(unsigned long long row, std::size_t column)
 {
-    unsigned long long bit = incidence_bit(row, column);
-    incidence.marks[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-}
-
-inline bool incidence_marked(unsigned long long row, std::size_t column)
-{
-    unsigned long long bit = incidence_bit(row, column);
-    return (incidence.marks[bit >> 6] >> (bit & 63) & 1) != 0;
+    incidence.pending[incidence.pending_count++] = incidence_bit(row, column);
+    if (incidence.pending_count == incidence_table::pending_limit)
+        settle_incidence();
 }
 
 // The number of set bits of w.
