@@ -61,13 +61,16 @@ inline void str_output(std::string_view str)
 // expression, a variable reference, a number.
 inline void piece_output(std::string_view str)
 {
-    if (column + str.size() <= 80 && str.size() <= out_room) {
+    std::size_t at = column, room = out_room;
+    if (at + str.size() <= 80 && str.size() <= room) {
+        // The globals are set first: as far as the compiler knows, a store
+        // of a character could change them, and they would be read again.
         char* out = out_next;
+        out_next = out + str.size();
+        out_room = room - str.size();
+        column = at + str.size();
         for (std::size_t i = 0; i < str.size(); ++i)
             out[i] = str[i];
-        out_next = out + str.size();
-        out_room -= str.size();
-        column += str.size();
     } else {
         str_output_general(str);
     }
