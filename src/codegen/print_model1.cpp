@@ -18,6 +18,7 @@
 // the longest has a name of 7 characters, an offset of 20 and a number of 11.
 struct cell {
     static constexpr std::size_t longest = 48;
+    // A cell is made right before its text is composed and written.
     char* start = piece_space(longest);
     char* end = start;
 
@@ -78,7 +79,8 @@ static void write_variable(int endo_exo, int nbr, int ll, int flag_steady)
         if (flag_steady) {
             write_element("y", n);
         } else {
-            write_element("y", static_cast<int>(incidence_number(static_cast<long long>(y_max_lag) + ll, nbr)));
+            long long row = static_cast<long long>(y_max_lag) + ll;
+            write_element("y", static_cast<int>(incidence_number(row, nbr)));
         }
         break;
     case KIND_EXO:

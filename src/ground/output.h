@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The generated program's stream; the scanner's copy stream is the same one.
-// Everything written to it goes through out_text, str_output or i_output,
-// which gather the text; flush_output hands it to the stream.
+// Everything written to it goes through out_text, str_output, piece_output,
+// piece_done or i_output, which gather the text; flush_output hands it to
+// the stream.
 extern std::FILE* f_out;
 // The writer's idea of the current output column (see str_output).
 extern std::size_t column;
