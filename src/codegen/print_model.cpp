@@ -3,6 +3,7 @@
 
 #include "ground/findings.h"
 #include "ground/output.h"
+#include "symbols/incidence.h"
 #include "symbols/model_check.h"
 #include "symbols/queue.h"
 
@@ -16,16 +17,15 @@ void print_model()
     // What the model block recorded is final: later statements use these bounds.
     freeze_lead_lag();
 
-    int running = 1;
+    // The marked entries are numbered row by row from 1.
+    number_incidence();
     long long rows = static_cast<long long>(y_max_lag) + y_max_lead + 1;
     for (long long r = 0; r < rows; ++r) {
         str_output(r == 0 ? "let _iy = " : "let temp =");
-        for (int c = 0; c < iy_columns; ++c) {
-            int& entry = iy[static_cast<std::size_t>(r) * iy_columns + c];
-            if (entry == 1) {
-                entry = running++;
+        for (std::size_t c = 0; c < incidence.columns; ++c) {
+            if (std::uint32_t number = incidence_number(r, static_cast<long long>(c))) {
                 str_output(" ");
-                i_output(entry);
+                i_output(number);
             } else {
                 str_output(" 0");
             }

@@ -8,29 +8,29 @@
 #include "ground/output.h"
 #include "ground/report.h"
 #include "symbols/held_model.h"
+#include "symbols/incidence.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
 // One variable reference is one piece of text: the name of a vector or
 // matrix and its index, as "y[3]" or "_ex[_it-1,2]". A model writes
-// millions of them, so they are composed without building strings; the
-// longest has a name of 7 characters, an offset of 20 and a number of 11.
+// millions of them, so they are composed in place in the output buffer;
+// the longest has a name of 7 characters, an offset of 20 and a number of 11.
 struct cell {
-    char text[48];
-    std::size_t size = 0;
+    static constexpr std::size_t longest = 48;
+    // A cell is made right before its text is composed and written.
+    char* start = piece_space(longest);
+    char* end = start;
 
+    // Only the few short texts below, not worth a call each.
     void add(std::string_view s)
     {
         for (char c : s)
-            if (size < sizeof text)
-                text[size++] = c;
+            *end++ = c;
     }
-    void add(long long n)
-    {
-        char* end = std::to_chars(text + size, text + sizeof text, n).ptr;
-        size = static_cast<std::size_t>(end - text);
-    }
-    void write() const { piece_output(std::string_view(text, size)); }
+    void add(int n) { end = std::to_chars(end, start + longest, n).ptr; }
+    void add(long long n) { end = std::to_chars(end, start + longest, n).ptr; }
+    void write() const { piece_done(static_cast<std::size_t>(end - start)); }
 };
 
 // "matrix[n]".
@@ -80,11 +80,7 @@ static void write_variable(int endo_exo, int nbr, int ll, int flag_steady)
             write_element("y", n);
         } else {
             long long row = static_cast<long long>(y_max_lag) + ll;
-            int number = 0;
-            if (row >= 0 && row <= static_cast<long long>(y_max_lag) + y_max_lead &&
-                nbr < iy_columns)
-                number = iy[static_cast<std::size_t>(row) * iy_columns + nbr];
-            write_element("y", number);
+            write_element("y", static_cast<int>(incidence_number(row, nbr)));
         }
         break;
     case KIND_EXO:

@@ -2,6 +2,7 @@
 #include "ground/output.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -68,7 +69,11 @@ void str_output_general(std::string_view str)
 
 void i_output(long long i)
 {
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-    piece_output(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    constexpr std::size_t longest = 20; // "-9223372036854775808"
+    char* digits = piece_space(longest);
+    // Most numbers are counts and positions, which convert faster in 32 bits.
+    char* end = i >= 0 && i <= UINT32_MAX
+                    ? std::to_chars(digits, digits + longest, static_cast<std::uint32_t>(i)).ptr
+                    : std::to_chars(digits, digits + longest, i).ptr;
+    piece_done(static_cast<std::size_t>(end - digits));
 }

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The generated program's stream; the scanner's copy stream is the same one.
-// Everything written to it goes through out_text, str_output or i_output,
-// which gather the text; flush_output hands it to the stream.
+// Everything written to it goes through out_text, str_output, piece_output,
+// piece_done or i_output, which gather the text; flush_output hands it to
+// the stream.
 extern std::FILE* f_out;
 // The writer's idea of the current output column (see str_output).
 extern std::size_t column;
@@ -61,17 +62,48 @@ inline void str_output(std::string_view str)
 // expression, a variable reference, a number.
 inline void piece_output(std::string_view str)
 {
-    if (column + str.size() <= 80 && str.size() <= out_room) {
+    std::size_t at = column, room = out_room;
+    if (at + str.size() <= 80 && str.size() <= room) {
+        // The globals are set first: as far as the compiler knows, a store
+        // of a character could change them, and they would be read again.
         char* out = out_next;
+        out_next = out + str.size();
+        out_room = room - str.size();
+        column = at + str.size();
         for (std::size_t i = 0; i < str.size(); ++i)
             out[i] = str[i];
-        out_next = out + str.size();
-        out_room -= str.size();
-        column += str.size();
     } else {
         str_output_general(str);
     }
 }
 
-// Writes a signed integer in decimal through str_output.
+// A piece composed in place, without a copy: piece_space(n) returns room
+// for up to n characters at out_next (n far below the buffer's size), and
+// piece_done(size) takes the `size` characters written there, which hold
+// no newline, as piece_output takes a piece.
+inline char* piece_space(std::size_t n)
+{
+    // One more for the newline that piece_done may put in front.
+    if (out_room <= n)
+        flush_output();
+    return out_next;
+}
+
+inline void piece_done(std::size_t size)
+{
+    char* out = out_next;
+    if (column > 0 && column + size > 80) {
+        // The piece starts the next line.
+        for (std::size_t i = size; i > 0; --i)
+            out[i] = out[i - 1];
+        *out++ = '\n';
+        --out_room;
+        column = 0;
+    }
+    out_next = out + size;
+    out_room -= size;
+    column += size;
+}
+
+// Writes a signed integer in decimal as one piece.
 void i_output(long long i);

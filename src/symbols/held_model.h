@@ -103,8 +103,10 @@ void visit_held_words(std::size_t first, std::size_t start, Writer& w)
                 w.equation(payload != 0);
                 break;
             case W_CHARS:
-                for (unsigned i = 0, n = payload >> 24; i < n; ++i)
-                    w.text(std::string_view(char_text(static_cast<char>(payload >> (8 * i))), 1));
+                for (unsigned i = 0, n = payload >> 24; i < n; ++i) {
+                    char c = static_cast<char>(payload >> (8 * i));
+                    w.text(std::string_view(&c, 1));
+                }
                 break;
             case W_SHORT_TEXT: {
                 char text[3] = {static_cast<char>(payload), static_cast<char>(payload >> 8),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "symbols/incidence.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/var_table.h"
@@ -44,8 +45,6 @@ static std::vector<queue*> free_queues;
 int y_max_lag = 0, y_max_lead = 0;
 int x_max_lag = 0, x_max_lead = 0;
 int z_max_lag = 0, z_max_lead = 0;
-std::vector<int> iy;
-int iy_columns = 0;
 static bool frozen = false;
 
 queue* new_queue()
@@ -170,25 +169,24 @@ token* create_var(var* p)
 
 void create_incidence(int columns)
 {
-    iy_columns = columns;
-    iy.assign((static_cast<std::size_t>(y_max_lag) + y_max_lead + 1) * columns, 0);
+    incidence_reset(static_cast<unsigned long long>(y_max_lag) + y_max_lead + 1,
+                    static_cast<std::size_t>(columns));
 }
 
 static void record_endogenous(const token* p_v, int i)
 {
-    std::size_t width = static_cast<std::size_t>(iy_columns);
     if (i < -y_max_lag) {
         // A longer lag: new rows go in front, old rows keep their lead/lag.
-        std::size_t added = static_cast<std::size_t>(-i - y_max_lag);
-        iy.insert(iy.begin(), added * width, 0);
+        incidence_add_front(static_cast<unsigned long long>(-static_cast<long long>(i) - y_max_lag));
         y_max_lag = -i;
     } else if (i > y_max_lead) {
-        iy.resize(iy.size() + static_cast<std::size_t>(i - y_max_lead) * width, 0);
+        incidence_add_back(static_cast<unsigned long long>(static_cast<long long>(i) - y_max_lead));
         y_max_lead = i;
     }
     // Before the model block numbers the variables there is no column to mark.
-    if (p_v->nbr >= 0 && p_v->nbr < iy_columns)
-        iy[static_cast<std::size_t>(static_cast<long long>(y_max_lag) + i) * width + p_v->nbr] = 1;
+    if (p_v->nbr >= 0 && static_cast<std::size_t>(p_v->nbr) < incidence.columns)
+        incidence_mark(static_cast<unsigned long long>(static_cast<long long>(y_max_lag) + i),
+                       static_cast<std::size_t>(p_v->nbr));
 }
 
 // The bounds of exogenous and recursive variables: no table to mark.

@@ -80,12 +80,10 @@ token* create_var(var* p);
 extern int y_max_lag, y_max_lead;
 extern int x_max_lag, x_max_lead;
 extern int z_max_lag, z_max_lead;
-// Endogenous incidence: y_max_lag + y_max_lead + 1 rows of iy_columns
-// entries, row-major; row r is the lead/lag r - y_max_lag.
-extern std::vector<int> iy;
-extern int iy_columns;
 
-// Creates the incidence table with `columns` endogenous variables.
+// Creates the endogenous incidence table (symbols/incidence.h) with
+// `columns` endogenous variables and y_max_lag + y_max_lead + 1 rows;
+// row r is the lead/lag r - y_max_lag, and the rows grow with the bounds.
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);

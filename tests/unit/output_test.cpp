@@ -78,6 +78,33 @@ TEST(Output, LeadingNewlineBreaksOnlyPastColumn80)
     EXPECT_EQ(written({"x\n", std::string(79, 'a')}), "x\n" + std::string(79, 'a'));
 }
 
+// Numbers and pieces composed in place break lines as the same texts
+// written by str_output do, at every column and across the buffer's end,
+// which a long enough run crosses more than once.
+TEST(Output, PiecesComposedInPlaceBreakAsWrittenOnes)
+{
+    const std::size_t widths[] = {1, 47, 79, 80, 81};
+    std::vector<std::string> pieces;
+    for (long long i = 0; i < 40000; ++i) {
+        pieces.push_back(std::to_string(i * i * (i % 3 == 0 ? -7919 : 1)));
+        if (i % 7 == 0)
+            pieces.push_back(std::string(widths[i % 5], 'w'));
+    }
+    std::string expected = written(pieces);
+
+    capture_output();
+    for (const auto& piece : pieces) {
+        if (piece[0] == 'w') {
+            char* at = piece_space(piece.size());
+            piece.copy(at, piece.size());
+            piece_done(piece.size());
+        } else {
+            i_output(std::stoll(piece));
+        }
+    }
+    EXPECT_EQ(captured_output(), expected);
+}
+
 TEST(Output, Integers)
 {
     capture_output();

@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "loops/loop.h"
+#include "symbols/incidence.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
 namespace {
 
-std::vector<int> row(int r)
+// The marks of a row of the incidence table, 1 for a marked entry.
+std::vector<int> row(unsigned long long r)
 {
-    auto begin = iy.begin() + r * iy_columns;
-    return std::vector<int>(begin, begin + iy_columns);
+    std::vector<int> marks;
+    for (std::size_t c = 0; c < incidence.columns; ++c)
+        marks.push_back(incidence_marked(r, c) ? 1 : 0);
+    return marks;
 }
 
 class Incidence : public testing::Test {
@@ -53,7 +57,7 @@ TEST_F(Incidence, LongerLagAddsRowsInFront)
     set_ll1(endogenous(1), -2);
     EXPECT_EQ(y_max_lag, 2);
     EXPECT_EQ(y_max_lead, 1);
-    ASSERT_EQ(iy.size(), 4u * 3u);
+    ASSERT_EQ(incidence.rows, 4u);
     EXPECT_EQ(row(0), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(row(1), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(row(2), (std::vector<int>{0, 0, 1}));
@@ -65,7 +69,7 @@ TEST_F(Incidence, LongerLeadAddsRowsAtTheEnd)
     set_ll1(endogenous(0), 1);
     set_ll1(endogenous(2), 3);
     EXPECT_EQ(y_max_lead, 3);
-    ASSERT_EQ(iy.size(), 4u * 3u);
+    ASSERT_EQ(incidence.rows, 4u);
     EXPECT_EQ(row(1), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(row(2), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(row(3), (std::vector<int>{0, 0, 1}));
@@ -83,7 +87,7 @@ TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
     set_ll(y, {"-99999999999", LEAD_NUMBER, -1}); // y(- -99999999999)
     EXPECT_EQ(y->lead_lag, INT_MAX);
     EXPECT_EQ(y_max_lead, INT_MAX);
-    EXPECT_TRUE(iy.empty());
+    EXPECT_TRUE(incidence.marks.empty());
     y_max_lag = y_max_lead = 0;
 }
 
@@ -105,7 +109,7 @@ TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)
     set_ll1(param, 5);
     EXPECT_EQ(param->lead_lag, 5);
     EXPECT_EQ(y_max_lead + x_max_lead + z_max_lead, 2);
-    EXPECT_EQ(iy.size(), 3u);
+    EXPECT_EQ(incidence.rows, 1u);
 }
 
 TEST_F(Incidence, TheBaseOfAnIndexedNameCountsInTheExogenousBounds)
