@@ -36,19 +36,61 @@ struct slot {
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
-// Names that end in a number (y17, x_3, b12) are found through that number
-// instead of the hash, which keeps the lookups of a model that refers to
-// neighbouring variables close together in memory: by_number[n -
-// number_base] holds 1 + the id of the latest entry whose name ends in n,
-// and each entry links to the next older one with the same number. When
-// the index would be less than a quarter full, it is given up for good and
-// its names go into the hash.
-std::vector<std::uint32_t> by_number;
+// Names that end in a number (y17, x_3, b12, q007) are found through that
+// number instead of the hash, which keeps the lookups of a model that
+// refers to neighbouring variables close together in memory, and through
+// the stem before the number, so that a lookup compares small numbers and
+// reads no entry. Stems are kept once each, folded to lower case, and
+// known by their place among the stems.
+//
+// by_number[n - number_base] holds the latest entry whose name ends in n,
+// with what a lookup must tell and hand on: stem, count of digits (y07 and
+// y7 share the number, not the name), kind and number within its kind.
+// Older entries with the same number follow in `older`, newest first. When
+// the index would be less than a quarter full, or the stems outgrow their
+// field, it is given up for good and its names go into the hash.
+struct number_slot {
+    var* entry = nullptr; // null when empty
+    int nbr = 0;          // a copy of entry->nbr (see var_numbers_set)
+    // stem << 12 | digits << 8 | kind as a byte
+    std::uint32_t key = 0;
+};
+
+struct older_slot {
+    number_slot slot;
+    std::uint32_t next = 0; // 1 + the place of the next older one, 0 for none
+};
+
+std::vector<number_slot> by_number;
+// 1 + the place in `older` of the entry after the one in by_number, 0 for
+// none; kept in step with by_number.
+std::vector<std::uint32_t> older_first;
+std::vector<older_slot> older;
 std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
 bool numbers_given_up = false;
 
+// The stems: folded texts in one string, and an open-addressing hash of
+// them (1 + the stem's place, 0 when empty; and 32 bits of its hash).
+constexpr std::uint32_t most_stems = 1u << 20;
+std::string stem_text;
+std::vector<std::uint32_t> stem_starts{0}; // stem i is [starts[i], starts[i + 1])
+struct stem_slot {
+    std::uint32_t place = 0; // 1 + the stem's place; 0 when empty
+    std::uint32_t hash = 0;
+};
+std::vector<stem_slot> stem_hash(64);
+
+// A name split as a stem and the number after it.
+struct numbered_name {
+    std::string_view stem;
+    std::uint32_t number = 0;
+    std::uint32_t digits = 0;
+    std::uint32_t stem_hash = 0;
+};
+
 } // namespace
+
 
 static unsigned char fold(char c)
 {
@@ -129,30 +171,113 @@ int var_comp(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-// The number at the end of `name`, without leading zeros and of at most
-// nine digits; false when it ends otherwise.
-static bool trailing_number(std::string_view name, std::uint32_t& n)
+// Splits a name that ends in one to nine digits after at least one other
+// character; false when it ends otherwise. One pass: the hash of what
+// precedes the last run of digits is the stem's hash.
+static bool split_numbered(std::string_view name, numbered_name& split)
 {
-    std::size_t start = name.size();
-    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
-        --start;
-    std::size_t digits = name.size() - start;
-    if (digits == 0 || digits > 9 || start == 0 || (name[start] == '0' && digits > 1))
+    std::uint32_t h = 2166136261u;
+    std::uint32_t before_run = h;
+    std::size_t run = 0;
+    std::uint32_t n = 0;
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= '0' && u <= '9') {
+            if (run == 0)
+                before_run = h;
+            ++run;
+            n = n * 10 + (u - '0');
+        } else {
+            run = 0;
+            n = 0;
+        }
+        // As in name_hash, bit 5 folds A-Z to a-z.
+        h = (h ^ (u | 0x20u)) * 16777619u;
+    }
+    if (run == 0 || run > 9 || run == name.size())
         return false;
-    n = 0;
-    for (std::size_t i = start; i < name.size(); ++i)
-        n = n * 10 + static_cast<std::uint32_t>(name[i] - '0');
+    split.stem = name.substr(0, name.size() - run);
+    split.number = n;
+    split.digits = static_cast<std::uint32_t>(run);
+    split.stem_hash = before_run;
     return true;
+}
+
+static bool same_stem(std::uint32_t place, std::string_view stem)
+{
+    std::uint32_t at = stem_starts[place];
+    if (stem_starts[place + 1] - at != stem.size())
+        return false;
+    for (std::size_t i = 0; i < stem.size(); ++i)
+        if (static_cast<unsigned char>(stem_text[at + i]) != fold(stem[i]))
+            return false;
+    return true;
+}
+
+// The slot of the stem's hash that holds it, or the empty one where it
+// would go.
+static std::size_t stem_slot_of(const numbered_name& split)
+{
+    std::size_t mask = stem_hash.size() - 1;
+    std::size_t i = split.stem_hash & mask;
+    while (stem_hash[i].place != 0 &&
+           (stem_hash[i].hash != split.stem_hash || !same_stem(stem_hash[i].place - 1, split.stem)))
+        i = (i + 1) & mask;
+    return i;
+}
+
+// 1 + the place of the stem, 0 when it is not kept.
+static std::uint32_t find_stem(const numbered_name& split)
+{
+    return stem_hash[stem_slot_of(split)].place;
+}
+
+// The place of the stem, kept now if it is new.
+static std::uint32_t keep_stem(const numbered_name& split)
+{
+    std::size_t i = stem_slot_of(split);
+    if (stem_hash[i].place != 0)
+        return stem_hash[i].place - 1;
+    auto place = static_cast<std::uint32_t>(stem_starts.size() - 1);
+    for (char c : split.stem)
+        stem_text.push_back(static_cast<char>(fold(c)));
+    stem_starts.push_back(static_cast<std::uint32_t>(stem_text.size()));
+    stem_hash[i] = {place + 1, split.stem_hash};
+    if (2 * (place + 1) > stem_hash.size()) {
+        std::vector<stem_slot> old(stem_hash.size() * 2);
+        old.swap(stem_hash);
+        std::size_t mask = stem_hash.size() - 1;
+        for (const stem_slot& s : old) {
+            if (s.place == 0)
+                continue;
+            std::size_t j = s.hash & mask;
+            while (stem_hash[j].place != 0)
+                j = (j + 1) & mask;
+            stem_hash[j] = s;
+        }
+    }
+    return place;
+}
+
+// What a slot of the index must hold for a name of this stem and digits.
+static std::uint32_t slot_key(std::uint32_t stem, std::uint32_t digits)
+{
+    return stem << 4 | digits;
 }
 
 static void give_up_numbers()
 {
     numbers_given_up = true;
-    std::vector<std::uint32_t>().swap(by_number);
+    std::vector<number_slot>().swap(by_number);
+    std::vector<std::uint32_t>().swap(older_first);
+    std::vector<older_slot>().swap(older);
+    std::string().swap(stem_text);
+    std::vector<std::uint32_t>().swap(stem_starts);
+    std::vector<stem_slot>().swap(stem_hash);
     // In declaration order, so that the latest of equal names stays found.
-    std::uint32_t n = 0;
+    numbered_name split;
     for (var& entry : var_list)
-        if (trailing_number(entry.name, n))
+        if (split_numbered(entry.name, split))
             hash_insert(&entry);
 }
 
@@ -160,32 +285,42 @@ static void give_up_numbers()
 // nothing, when the name ends in no number or the index is given up.
 static bool number_insert(var& entry)
 {
-    std::uint32_t n = 0;
-    if (numbers_given_up || !trailing_number(entry.name, n))
+    numbered_name split;
+    if (numbers_given_up || !split_numbered(entry.name, split))
         return false;
+    std::uint32_t n = split.number;
     if (by_number.empty())
         number_base = n;
     std::uint64_t low = n < number_base ? n : number_base;
     std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
     ++numbered_names;
-    if (high - low > 1024 && 4 * numbered_names < high - low) {
+    if ((high - low > 1024 && 4 * numbered_names < high - low) ||
+        (find_stem(split) == 0 && stem_starts.size() > most_stems)) {
         give_up_numbers();
         return false;
     }
+    std::uint32_t stem = keep_stem(split);
     if (n < number_base) {
         // Room below as well, as much as there is above, so that names
         // declared downwards move the index a few times only.
         std::uint32_t grow = std::max<std::uint32_t>(number_base - n,
                                                      static_cast<std::uint32_t>(by_number.size()));
         std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
-        by_number.insert(by_number.begin(), number_base - new_base, 0);
+        by_number.insert(by_number.begin(), number_base - new_base, number_slot());
+        older_first.insert(older_first.begin(), number_base - new_base, 0);
         number_base = new_base;
     } else if (n - number_base >= by_number.size()) {
-        by_number.resize(static_cast<std::size_t>(n - number_base) + 1, 0);
+        by_number.resize(static_cast<std::size_t>(n - number_base) + 1);
+        older_first.resize(by_number.size(), 0);
     }
-    std::uint32_t& head = by_number[n - number_base];
-    entry.same_number = head;
-    head = static_cast<std::uint32_t>(entry.id) + 1;
+    number_slot& head = by_number[n - number_base];
+    if (head.entry != nullptr) {
+        older.push_back({head, older_first[n - number_base]});
+        older_first[n - number_base] = static_cast<std::uint32_t>(older.size());
+    }
+    head.entry = &entry;
+    head.nbr = entry.nbr;
+    head.key = slot_key(stem, split.digits) << 8 | static_cast<unsigned char>(entry.endo_exo);
     return true;
 }
 
@@ -202,6 +337,15 @@ void add_var(std::string_view name, int endo_exo)
         ++kinds[endo_exo];
     if (!number_insert(entry))
         hash_insert(&entry);
+}
+
+void var_numbers_set()
+{
+    for (number_slot& s : by_number)
+        if (s.entry != nullptr)
+            s.nbr = s.entry->nbr;
+    for (older_slot& s : older)
+        s.slot.nbr = s.slot.entry->nbr;
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
@@ -374,18 +518,39 @@ int kind_count(int endo_exo)
     return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
 }
 
-var* var_search(std::string_view key)
+static var_ref found(const number_slot& s)
+{
+    return {s.entry, s.nbr, static_cast<signed char>(s.key & 0xffu)};
+}
+
+var_ref var_lookup(std::string_view key)
 {
     // A loop index shadows an older entry of the same name: the latest
     // entry comes first in either index.
-    std::uint32_t n = 0;
-    if (!numbers_given_up && trailing_number(key, n)) {
+    numbered_name split;
+    if (!numbers_given_up && split_numbered(key, split)) {
+        std::uint32_t n = split.number;
         if (n < number_base || n - number_base >= by_number.size())
-            return nullptr;
-        for (std::uint32_t p = by_number[n - number_base]; p != 0; p = var_list[p - 1].same_number)
-            if (same_name(var_list[p - 1].name, key))
-                return &var_list[p - 1];
-        return nullptr;
+            return {};
+        std::uint32_t stem = find_stem(split);
+        if (stem == 0)
+            return {};
+        std::uint32_t want = slot_key(stem - 1, split.digits);
+        const number_slot& head = by_number[n - number_base];
+        if (head.entry != nullptr && head.key >> 8 == want)
+            return found(head);
+        for (std::uint32_t p = older_first[n - number_base]; p != 0; p = older[p - 1].next)
+            if (older[p - 1].slot.key >> 8 == want)
+                return found(older[p - 1].slot);
+        return {};
     }
-    return var_hash[hash_slot(key, name_hash(key))].entry();
+    var* entry = var_hash[hash_slot(key, name_hash(key))].entry();
+    if (entry == nullptr)
+        return {};
+    return {entry, entry->nbr, entry->endo_exo};
+}
+
+var* var_search(std::string_view key)
+{
+    return var_lookup(key).entry;
 }

@@ -19,9 +19,6 @@ struct var {
     std::string name;      // as declared, letter case kept
     int nbr = 0;           // number within its kind, in name order (set by print_var)
     int id = 0;            // position in declaration order, for per-entry marks
-    // 1 + the id of the older entry whose name ends in the same number
-    // (see var_search), 0 for none.
-    std::uint32_t same_number = 0;
     signed char endo_exo = 0; // kind code
     bool numbered = false;    // nbr is set: the variable was declared before the model block
 };
@@ -49,3 +46,17 @@ void add_var(std::string_view name, int endo_exo);
 bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
 // Finds a declared name ignoring letter case; null when there is none.
 var* var_search(std::string_view key);
+
+// What a lookup finds: the entry with its number and kind, taken from the
+// table's index, which for most names holds them beside the name's key so
+// that the entry itself need not be read. entry is null when the name is
+// not declared.
+struct var_ref {
+    var* entry = nullptr;
+    int nbr = 0;
+    int endo_exo = 0;
+};
+var_ref var_lookup(std::string_view key);
+// The index keeps copies of the entries' numbers: once the numbering has
+// set nbr, this brings them up to date.
+void var_numbers_set();
