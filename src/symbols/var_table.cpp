@@ -70,12 +70,16 @@ std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
 bool numbers_given_up = false;
 
-// The stems: folded texts in one string, and an open-addressing hash of
-// them (1 + the stem's place, 0 when empty; and 32 bits of its hash).
+// The stems, in an open-addressing hash. A stem of up to seven characters
+// is compared as one word: its characters folded to lower case, one per
+// byte, and its length in the top byte. A longer one is compared by its
+// hash and its folded text, kept in stem_text.
 constexpr std::uint32_t most_stems = 1u << 20;
+constexpr std::size_t word_stem = 7;
 std::string stem_text;
 std::vector<std::uint32_t> stem_starts{0}; // stem i is [starts[i], starts[i + 1])
 struct stem_slot {
+    std::uint64_t word = 0;  // 0 for a long stem
     std::uint32_t place = 0; // 1 + the stem's place; 0 when empty
     std::uint32_t hash = 0;
 };
@@ -86,7 +90,8 @@ struct numbered_name {
     std::string_view stem;
     std::uint32_t number = 0;
     std::uint32_t digits = 0;
-    std::uint32_t stem_hash = 0;
+    std::uint64_t word = 0; // as in stem_slot
+    std::uint32_t hash = 0;
 };
 
 } // namespace
@@ -172,35 +177,43 @@ int var_comp(std::string_view a, std::string_view b)
 }
 
 // Splits a name that ends in one to nine digits after at least one other
-// character; false when it ends otherwise. One pass: the hash of what
-// precedes the last run of digits is the stem's hash.
-static bool split_numbered(std::string_view name, numbered_name& split)
+// character; false when it ends otherwise. The stem's word and hash are
+// left to stem_key: a lookup may not need them.
+static inline bool split_numbered(std::string_view name, numbered_name& split)
 {
-    std::uint32_t h = 2166136261u;
-    std::uint32_t before_run = h;
-    std::size_t run = 0;
+    std::size_t start = name.size();
     std::uint32_t n = 0;
-    for (char c : name) {
-        auto u = static_cast<unsigned char>(c);
-        if (u >= '0' && u <= '9') {
-            if (run == 0)
-                before_run = h;
-            ++run;
-            n = n * 10 + (u - '0');
-        } else {
-            run = 0;
-            n = 0;
-        }
-        // As in name_hash, bit 5 folds A-Z to a-z.
-        h = (h ^ (u | 0x20u)) * 16777619u;
+    std::uint32_t scale = 1; // wraps past nine digits, which are refused
+    while (start > 0) {
+        unsigned digit = static_cast<unsigned char>(name[start - 1]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        n += digit * scale;
+        scale *= 10;
+        --start;
     }
-    if (run == 0 || run > 9 || run == name.size())
+    std::size_t digits = name.size() - start;
+    if (digits == 0 || digits > 9 || start == 0)
         return false;
-    split.stem = name.substr(0, name.size() - run);
+    split.stem = name.substr(0, start);
     split.number = n;
-    split.digits = static_cast<std::uint32_t>(run);
-    split.stem_hash = before_run;
+    split.digits = static_cast<std::uint32_t>(digits);
     return true;
+}
+
+static inline void stem_key(numbered_name& split)
+{
+    std::string_view stem = split.stem;
+    if (stem.size() <= word_stem) {
+        std::uint64_t w = std::uint64_t{stem.size()} << 56;
+        for (std::size_t i = 0; i < stem.size(); ++i)
+            w |= std::uint64_t{fold(stem[i])} << (8 * i);
+        split.word = w;
+        split.hash = static_cast<std::uint32_t>((w * 0x9e3779b97f4a7c15ull) >> 32);
+    } else {
+        split.word = 0;
+        split.hash = name_hash(stem);
+    }
 }
 
 static bool same_stem(std::uint32_t place, std::string_view stem)
@@ -216,14 +229,15 @@ static bool same_stem(std::uint32_t place, std::string_view stem)
 
 // The slot of the stem's hash that holds it, or the empty one where it
 // would go.
-static std::size_t stem_slot_of(const numbered_name& split)
+static inline std::size_t stem_slot_of(const numbered_name& split)
 {
     std::size_t mask = stem_hash.size() - 1;
-    std::size_t i = split.stem_hash & mask;
-    while (stem_hash[i].place != 0 &&
-           (stem_hash[i].hash != split.stem_hash || !same_stem(stem_hash[i].place - 1, split.stem)))
-        i = (i + 1) & mask;
-    return i;
+    for (std::size_t i = split.hash & mask;; i = (i + 1) & mask) {
+        const stem_slot& s = stem_hash[i];
+        if (s.place == 0 || (s.word == split.word &&
+                             (s.word != 0 || (s.hash == split.hash && same_stem(s.place - 1, split.stem)))))
+            return i;
+    }
 }
 
 // 1 + the place of the stem, 0 when it is not kept.
@@ -242,7 +256,7 @@ static std::uint32_t keep_stem(const numbered_name& split)
     for (char c : split.stem)
         stem_text.push_back(static_cast<char>(fold(c)));
     stem_starts.push_back(static_cast<std::uint32_t>(stem_text.size()));
-    stem_hash[i] = {place + 1, split.stem_hash};
+    stem_hash[i] = {split.word, place + 1, split.hash};
     if (2 * (place + 1) > stem_hash.size()) {
         std::vector<stem_slot> old(stem_hash.size() * 2);
         old.swap(stem_hash);
@@ -288,6 +302,7 @@ static bool number_insert(var& entry)
     numbered_name split;
     if (numbers_given_up || !split_numbered(entry.name, split))
         return false;
+    stem_key(split);
     std::uint32_t n = split.number;
     if (by_number.empty())
         number_base = n;
@@ -532,6 +547,7 @@ var_ref var_lookup(std::string_view key)
         std::uint32_t n = split.number;
         if (n < number_base || n - number_base >= by_number.size())
             return {};
+        stem_key(split);
         std::uint32_t stem = find_stem(split);
         if (stem == 0)
             return {};
