@@ -135,20 +135,25 @@ token* fixed_token(const char* s)
 
 token* create_var(var* p)
 {
-    return create_var(var_ref{p, p->nbr, p->endo_exo});
+    token& t = token_pool.emplace_back();
+    t.endo_exo = p->endo_exo;
+    t.nbr = p->nbr;
+    if (p->endo_exo == KIND_PARAM)
+        t.name = p->name.c_str();
+    else
+        t.var_ptr = p;
+    return &t;
 }
 
 token* create_var(const var_ref& found)
 {
-    token& t = token_pool.emplace_back();
-    t.endo_exo = found.endo_exo;
-    t.nbr = found.nbr;
     // Only a parameter's token reads the entry, for its name.
-    if (found.endo_exo == KIND_PARAM)
-        t.name = found.entry->name.c_str();
-    else
-        t.var_ptr = found.entry;
-    return &t;
+    bool parameter = found.endo_exo == KIND_PARAM;
+    token* t = make_token(parameter ? found.entry->name.c_str() : nullptr, found.nbr);
+    t->endo_exo = found.endo_exo;
+    if (!parameter)
+        t->var_ptr = found.entry;
+    return t;
 }
 
 void create_incidence(int columns)
