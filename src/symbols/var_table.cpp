@@ -38,21 +38,23 @@ std::size_t hashed = 0;
 
 // Names that end in a number (y17, x_3, b12, q007) are found through that
 // number instead of the hash, which keeps the lookups of a model that
-// refers to neighbouring variables close together in memory, and through
-// the stem before the number, so that a lookup compares small numbers and
-// reads no entry. Stems are kept once each, folded to lower case, and
-// known by their place among the stems.
+// refers to neighbouring variables close together in memory.
 //
 // by_number[n - number_base] holds the latest entry whose name ends in n,
-// with what a lookup must tell and hand on: stem, count of digits (y07 and
-// y7 share the number, not the name), kind and number within its kind.
-// Older entries with the same number follow in `older`, newest first. When
-// the index would be less than a quarter full, or the stems outgrow their
-// field, it is given up for good and its names go into the hash.
+// with what a lookup must tell and hand on: the stem before the number and
+// the count of digits (y07 and y7 share the number, not the name), the
+// kind, and the number within its kind. A stem of up to seven characters
+// is known by its place among such stems, so that a lookup of its names
+// compares small numbers and reads no entry; a longer stem is marked as
+// such, and a lookup compares the entry's name. Older entries with the
+// same number follow in `older`, newest first. When the index would be
+// less than a quarter full, or the short stems outgrow their field, it is
+// given up for good and its names go into the hash.
 struct number_slot {
     var* entry = nullptr; // null when empty
     int nbr = 0;          // a copy of entry->nbr (see var_numbers_set)
-    // stem << 12 | digits << 8 | kind as a byte
+    // stem << 12 | digits << 8 | kind as a byte; the stem is 1 + the
+    // place of a short stem, 0 for a long one.
     std::uint32_t key = 0;
 };
 
@@ -70,28 +72,23 @@ std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
 bool numbers_given_up = false;
 
-// The stems, in an open-addressing hash. A stem of up to seven characters
-// is compared as one word: its characters folded to lower case, one per
-// byte, and its length in the top byte. A longer one is compared by its
-// hash and its folded text, kept in stem_text.
-constexpr std::uint32_t most_stems = 1u << 20;
-constexpr std::size_t word_stem = 7;
-std::string stem_text;
-std::vector<std::uint32_t> stem_starts{0}; // stem i is [starts[i], starts[i + 1])
+// The short stems, in an open-addressing hash. Each is one word: its
+// characters folded to lower case, one per byte from the lowest, and its
+// length in the top byte, so that no word is 0.
+constexpr std::size_t short_stem = 7;
+constexpr std::uint32_t most_stems = (1u << 20) - 1;
 struct stem_slot {
-    std::uint64_t word = 0;  // 0 for a long stem
-    std::uint32_t place = 0; // 1 + the stem's place; 0 when empty
-    std::uint32_t hash = 0;
+    std::uint64_t word = 0;  // 0 when empty
+    std::uint32_t place = 0; // 1 + the stem's place
 };
 std::vector<stem_slot> stem_hash(64);
+std::uint32_t stems = 0;
 
 // A name split as a stem and the number after it.
 struct numbered_name {
     std::string_view stem;
     std::uint32_t number = 0;
     std::uint32_t digits = 0;
-    std::uint64_t word = 0; // as in stem_slot
-    std::uint32_t hash = 0;
 };
 
 } // namespace
@@ -177,8 +174,7 @@ int var_comp(std::string_view a, std::string_view b)
 }
 
 // Splits a name that ends in one to nine digits after at least one other
-// character; false when it ends otherwise. The stem's word and hash are
-// left to stem_key: a lookup may not need them.
+// character; false when it ends otherwise.
 static inline bool split_numbered(std::string_view name, numbered_name& split)
 {
     std::size_t start = name.size();
@@ -201,79 +197,49 @@ static inline bool split_numbered(std::string_view name, numbered_name& split)
     return true;
 }
 
-static inline void stem_key(numbered_name& split)
+// The word of a short stem; 0 for a long one.
+static inline std::uint64_t stem_word(std::string_view stem)
 {
-    std::string_view stem = split.stem;
-    if (stem.size() <= word_stem) {
-        std::uint64_t w = std::uint64_t{stem.size()} << 56;
-        for (std::size_t i = 0; i < stem.size(); ++i)
-            w |= std::uint64_t{fold(stem[i])} << (8 * i);
-        split.word = w;
-        split.hash = static_cast<std::uint32_t>((w * 0x9e3779b97f4a7c15ull) >> 32);
-    } else {
-        split.word = 0;
-        split.hash = name_hash(stem);
-    }
-}
-
-static bool same_stem(std::uint32_t place, std::string_view stem)
-{
-    std::uint32_t at = stem_starts[place];
-    if (stem_starts[place + 1] - at != stem.size())
-        return false;
+    if (stem.size() > short_stem)
+        return 0;
+    std::uint64_t w = std::uint64_t{stem.size()} << 56;
     for (std::size_t i = 0; i < stem.size(); ++i)
-        if (static_cast<unsigned char>(stem_text[at + i]) != fold(stem[i]))
-            return false;
-    return true;
+        w |= std::uint64_t{fold(stem[i])} << (8 * i);
+    return w;
 }
 
-// The slot of the stem's hash that holds it, or the empty one where it
-// would go.
-static inline std::size_t stem_slot_of(const numbered_name& split)
+// The slot of the stems' hash that holds the word, or the empty one where
+// it would go.
+static inline std::size_t stem_slot_of(std::uint64_t word)
 {
     std::size_t mask = stem_hash.size() - 1;
-    for (std::size_t i = split.hash & mask;; i = (i + 1) & mask) {
-        const stem_slot& s = stem_hash[i];
-        if (s.place == 0 || (s.word == split.word &&
-                             (s.word != 0 || (s.hash == split.hash && same_stem(s.place - 1, split.stem)))))
-            return i;
-    }
+    std::size_t i = static_cast<std::size_t>((word * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+    while (stem_hash[i].word != 0 && stem_hash[i].word != word)
+        i = (i + 1) & mask;
+    return i;
 }
 
-// 1 + the place of the stem, 0 when it is not kept.
-static std::uint32_t find_stem(const numbered_name& split)
+// The stem's mark in a slot key: 1 + the place of a short stem, kept now
+// if it is new; 0 for a long one.
+static std::uint32_t keep_stem(std::uint64_t word)
 {
-    return stem_hash[stem_slot_of(split)].place;
-}
-
-// The place of the stem, kept now if it is new.
-static std::uint32_t keep_stem(const numbered_name& split)
-{
-    std::size_t i = stem_slot_of(split);
-    if (stem_hash[i].place != 0)
-        return stem_hash[i].place - 1;
-    auto place = static_cast<std::uint32_t>(stem_starts.size() - 1);
-    for (char c : split.stem)
-        stem_text.push_back(static_cast<char>(fold(c)));
-    stem_starts.push_back(static_cast<std::uint32_t>(stem_text.size()));
-    stem_hash[i] = {split.word, place + 1, split.hash};
-    if (2 * (place + 1) > stem_hash.size()) {
+    if (word == 0)
+        return 0;
+    std::size_t i = stem_slot_of(word);
+    if (stem_hash[i].word != 0)
+        return stem_hash[i].place;
+    stem_hash[i] = {word, ++stems};
+    if (2 * stems > stem_hash.size()) {
         std::vector<stem_slot> old(stem_hash.size() * 2);
         old.swap(stem_hash);
-        std::size_t mask = stem_hash.size() - 1;
-        for (const stem_slot& s : old) {
-            if (s.place == 0)
-                continue;
-            std::size_t j = s.hash & mask;
-            while (stem_hash[j].place != 0)
-                j = (j + 1) & mask;
-            stem_hash[j] = s;
-        }
+        for (const stem_slot& s : old)
+            if (s.word != 0)
+                stem_hash[stem_slot_of(s.word)] = s;
     }
-    return place;
+    return stems;
 }
 
-// What a slot of the index must hold for a name of this stem and digits.
+// What a slot key holds of a name of this stem mark and digits.
 static std::uint32_t slot_key(std::uint32_t stem, std::uint32_t digits)
 {
     return stem << 4 | digits;
@@ -285,8 +251,6 @@ static void give_up_numbers()
     std::vector<number_slot>().swap(by_number);
     std::vector<std::uint32_t>().swap(older_first);
     std::vector<older_slot>().swap(older);
-    std::string().swap(stem_text);
-    std::vector<std::uint32_t>().swap(stem_starts);
     std::vector<stem_slot>().swap(stem_hash);
     // In declaration order, so that the latest of equal names stays found.
     numbered_name split;
@@ -302,19 +266,19 @@ static bool number_insert(var& entry)
     numbered_name split;
     if (numbers_given_up || !split_numbered(entry.name, split))
         return false;
-    stem_key(split);
     std::uint32_t n = split.number;
     if (by_number.empty())
         number_base = n;
     std::uint64_t low = n < number_base ? n : number_base;
     std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
     ++numbered_names;
+    std::uint64_t word = stem_word(split.stem);
     if ((high - low > 1024 && 4 * numbered_names < high - low) ||
-        (find_stem(split) == 0 && stem_starts.size() > most_stems)) {
+        (word != 0 && stems == most_stems && stem_hash[stem_slot_of(word)].word == 0)) {
         give_up_numbers();
         return false;
     }
-    std::uint32_t stem = keep_stem(split);
+    std::uint32_t stem = keep_stem(word);
     if (n < number_base) {
         // Room below as well, as much as there is above, so that names
         // declared downwards move the index a few times only.
@@ -547,16 +511,23 @@ var_ref var_lookup(std::string_view key)
         std::uint32_t n = split.number;
         if (n < number_base || n - number_base >= by_number.size())
             return {};
-        stem_key(split);
-        std::uint32_t stem = find_stem(split);
-        if (stem == 0)
-            return {};
-        std::uint32_t want = slot_key(stem - 1, split.digits);
+        std::uint64_t word = stem_word(split.stem);
+        std::uint32_t stem = 0;
+        if (word != 0) {
+            stem = stem_hash[stem_slot_of(word)].place;
+            if (stem == 0)
+                return {};
+        }
+        // A long stem is told by the name itself.
+        std::uint32_t want = slot_key(stem, split.digits);
+        auto is_key = [&](const number_slot& s) {
+            return s.key >> 8 == want && (stem != 0 || same_name(s.entry->name, key));
+        };
         const number_slot& head = by_number[n - number_base];
-        if (head.entry != nullptr && head.key >> 8 == want)
+        if (head.entry != nullptr && is_key(head))
             return found(head);
         for (std::uint32_t p = older_first[n - number_base]; p != 0; p = older[p - 1].next)
-            if (older[p - 1].slot.key >> 8 == want)
+            if (is_key(older[p - 1].slot))
                 return found(older[p - 1].slot);
         return {};
     }

@@ -225,10 +225,10 @@ TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
                          KIND_ENDO, KIND_EXO,  KIND_INDEX, KIND_PARAM, KIND_PARAM, KIND_RECUR};
     for (std::size_t i = 0; i < std::size(names); ++i)
         add_var(names[i], kinds[i]);
-    // Enough stems of their own to make the stems' table grow.
+    // Enough short stems of their own to make the stems' table grow.
     for (int i = 0; i < 300; ++i)
-        add_var("stem" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i / 26) +
-                    "x" + std::to_string(i),
+        add_var("t" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i / 26) + "x" +
+                    std::to_string(i),
                 KIND_ENDO);
     struct Case {
         const char* key;
@@ -239,7 +239,7 @@ TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
         {"household_capital_9", -1}, {"household_capita_7", -1}, {"A1B7", 6}, {"a1b07", -1},
         {"ab7", -1}, {"a17", -1},  {"k5", 9},    {"E5", 8},     {"e", 10},    {"y8", -1},
         {"q7", -1},  {"pi7", 12},  {"PI07", -1}, {"7", -1},     {"y4294967303", -1},
-        {"stemz10x285", 13 + 285}, {"STEMA0X0", 13}, {"stema0x26", -1},
+        {"tz10x285", 13 + 285}, {"TA0X0", 13}, {"ta0x26", -1}, {"household_capital_07", -1},
     };
     auto check = [&](const char* when) {
         for (const Case& c : cases) {
