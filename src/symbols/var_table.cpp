@@ -93,7 +93,6 @@ struct numbered_name {
 
 } // namespace
 
-
 static unsigned char fold(char c)
 {
     unsigned char u = static_cast<unsigned char>(c);
