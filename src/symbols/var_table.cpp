@@ -46,10 +46,11 @@ std::size_t hashed = 0;
 // kind, and the number within its kind. A stem of up to seven characters
 // is known by its place among such stems, so that a lookup of its names
 // compares small numbers and reads no entry; a longer stem is marked as
-// such, and a lookup compares the entry's name. Older entries with the
-// same number follow in `older`, newest first. When the index would be
-// less than a quarter full, or the short stems outgrow their field, it is
-// given up for good and its names go into the hash.
+// such, and a lookup compares the entry's name. Each entry links to the
+// next older one with the same number, which a lookup of a name the latest
+// one does not have compares by name. When the index would be less than a
+// quarter full, or the short stems outgrow their field, it is given up for
+// good and its names go into the hash.
 struct number_slot {
     var* entry = nullptr; // null when empty
     int nbr = 0;          // a copy of entry->nbr (see var_numbers_set)
@@ -58,16 +59,7 @@ struct number_slot {
     std::uint32_t key = 0;
 };
 
-struct older_slot {
-    number_slot slot;
-    std::uint32_t next = 0; // 1 + the place of the next older one, 0 for none
-};
-
 std::vector<number_slot> by_number;
-// 1 + the place in `older` of the entry after the one in by_number, 0 for
-// none; kept in step with by_number.
-std::vector<std::uint32_t> older_first;
-std::vector<older_slot> older;
 std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
 bool numbers_given_up = false;
@@ -248,8 +240,6 @@ static void give_up_numbers()
 {
     numbers_given_up = true;
     std::vector<number_slot>().swap(by_number);
-    std::vector<std::uint32_t>().swap(older_first);
-    std::vector<older_slot>().swap(older);
     std::vector<stem_slot>().swap(stem_hash);
     // In declaration order, so that the latest of equal names stays found.
     numbered_name split;
@@ -285,17 +275,13 @@ static bool number_insert(var& entry)
                                                      static_cast<std::uint32_t>(by_number.size()));
         std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
         by_number.insert(by_number.begin(), number_base - new_base, number_slot());
-        older_first.insert(older_first.begin(), number_base - new_base, 0);
         number_base = new_base;
     } else if (n - number_base >= by_number.size()) {
         by_number.resize(static_cast<std::size_t>(n - number_base) + 1);
-        older_first.resize(by_number.size(), 0);
     }
     number_slot& head = by_number[n - number_base];
-    if (head.entry != nullptr) {
-        older.push_back({head, older_first[n - number_base]});
-        older_first[n - number_base] = static_cast<std::uint32_t>(older.size());
-    }
+    if (head.entry != nullptr)
+        entry.same_number = static_cast<std::uint32_t>(head.entry->id) + 1;
     head.entry = &entry;
     head.nbr = entry.nbr;
     head.key = slot_key(stem, split.digits) << 8 | static_cast<unsigned char>(entry.endo_exo);
@@ -322,8 +308,6 @@ void var_numbers_set()
     for (number_slot& s : by_number)
         if (s.entry != nullptr)
             s.nbr = s.entry->nbr;
-    for (older_slot& s : older)
-        s.slot.nbr = s.slot.entry->nbr;
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
@@ -496,11 +480,6 @@ int kind_count(int endo_exo)
     return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
 }
 
-static var_ref found(const number_slot& s)
-{
-    return {s.entry, s.nbr, static_cast<signed char>(s.key & 0xffu)};
-}
-
 var_ref var_lookup(std::string_view key)
 {
     // A loop index shadows an older entry of the same name: the latest
@@ -518,16 +497,17 @@ var_ref var_lookup(std::string_view key)
                 return {};
         }
         // A long stem is told by the name itself.
-        std::uint32_t want = slot_key(stem, split.digits);
-        auto is_key = [&](const number_slot& s) {
-            return s.key >> 8 == want && (stem != 0 || same_name(s.entry->name, key));
-        };
         const number_slot& head = by_number[n - number_base];
-        if (head.entry != nullptr && is_key(head))
-            return found(head);
-        for (std::uint32_t p = older_first[n - number_base]; p != 0; p = older[p - 1].next)
-            if (is_key(older[p - 1].slot))
-                return found(older[p - 1].slot);
+        if (head.entry == nullptr)
+            return {};
+        if (head.key >> 8 == slot_key(stem, split.digits) &&
+            (stem != 0 || same_name(head.entry->name, key)))
+            return {head.entry, head.nbr, static_cast<signed char>(head.key & 0xffu)};
+        for (std::uint32_t p = head.entry->same_number; p != 0; p = var_list[p - 1].same_number) {
+            var& older = var_list[p - 1];
+            if (same_name(older.name, key))
+                return {&older, older.nbr, older.endo_exo};
+        }
         return {};
     }
     var* entry = var_hash[hash_slot(key, name_hash(key))].entry();

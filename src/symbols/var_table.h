@@ -19,6 +19,9 @@ struct var {
     std::string name;      // as declared, letter case kept
     int nbr = 0;           // number within its kind, in name order (set by print_var)
     int id = 0;            // position in declaration order, for per-entry marks
+    // 1 + the id of the older entry whose name ends in the same number
+    // (see var_search), 0 for none.
+    std::uint32_t same_number = 0;
     signed char endo_exo = 0; // kind code
     bool numbered = false;    // nbr is set: the variable was declared before the model block
 };
