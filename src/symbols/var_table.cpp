@@ -480,40 +480,55 @@ int kind_count(int endo_exo)
     return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
 }
 
+// What a lookup finds of an entry, read from the entry.
+static var_ref entry_ref(var* entry)
+{
+    if (entry == nullptr)
+        return {};
+    return {entry, entry->nbr, entry->endo_exo};
+}
+
+// The slow ways of a lookup, kept out of its common one, which then saves
+// and restores fewer registers: the hash, and the older entries whose
+// names end in the same number as the latest one.
+[[gnu::noinline]] static var_ref hash_lookup(std::string_view key)
+{
+    return entry_ref(var_hash[hash_slot(key, name_hash(key))].entry());
+}
+
+[[gnu::noinline]] static var_ref older_lookup(const var& latest, std::string_view key)
+{
+    for (std::uint32_t p = latest.same_number; p != 0; p = var_list[p - 1].same_number)
+        if (same_name(var_list[p - 1].name, key))
+            return entry_ref(&var_list[p - 1]);
+    return {};
+}
+
 var_ref var_lookup(std::string_view key)
 {
     // A loop index shadows an older entry of the same name: the latest
     // entry comes first in either index.
     numbered_name split;
-    if (!numbers_given_up && split_numbered(key, split)) {
-        std::uint32_t n = split.number;
-        if (n < number_base || n - number_base >= by_number.size())
-            return {};
-        std::uint64_t word = stem_word(split.stem);
-        std::uint32_t stem = 0;
-        if (word != 0) {
-            stem = stem_hash[stem_slot_of(word)].place;
-            if (stem == 0)
-                return {};
-        }
-        // A long stem is told by the name itself.
-        const number_slot& head = by_number[n - number_base];
-        if (head.entry == nullptr)
-            return {};
-        if (head.key >> 8 == slot_key(stem, split.digits) &&
-            (stem != 0 || same_name(head.entry->name, key)))
-            return {head.entry, head.nbr, static_cast<signed char>(head.key & 0xffu)};
-        for (std::uint32_t p = head.entry->same_number; p != 0; p = var_list[p - 1].same_number) {
-            var& older = var_list[p - 1];
-            if (same_name(older.name, key))
-                return {&older, older.nbr, older.endo_exo};
-        }
+    if (numbers_given_up || !split_numbered(key, split))
+        return hash_lookup(key);
+    std::uint32_t n = split.number;
+    if (n < number_base || n - number_base >= by_number.size())
         return {};
+    std::uint64_t word = stem_word(split.stem);
+    std::uint32_t stem = 0;
+    if (word != 0) {
+        stem = stem_hash[stem_slot_of(word)].place;
+        if (stem == 0)
+            return {};
     }
-    var* entry = var_hash[hash_slot(key, name_hash(key))].entry();
-    if (entry == nullptr)
+    const number_slot& head = by_number[n - number_base];
+    if (head.entry == nullptr)
         return {};
-    return {entry, entry->nbr, entry->endo_exo};
+    // A long stem is told by the name itself.
+    if (head.key >> 8 == slot_key(stem, split.digits) &&
+        (stem != 0 || same_name(head.entry->name, key)))
+        return {head.entry, head.nbr, static_cast<signed char>(head.key & 0xffu)};
+    return older_lookup(*head.entry, key);
 }
 
 var* var_search(std::string_view key)
