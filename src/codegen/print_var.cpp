@@ -75,6 +75,7 @@ void print_var()
     endo_nbr = number_kind(endo, " _lgy = ", true);
     exo_nbr = number_kind(exo, " _lgx = ", false);
     recur_nbr = number_kind(recur, " _lgr = ", false);
+    var_numbers_set();
 
     str_output("endo_nbr = " + std::to_string(endo_nbr) + ";\n");
     str_output("exo_nbr = " + std::to_string(exo_nbr) + ";\n");

@@ -167,6 +167,17 @@ token* create_var(var* p)
     return &t;
 }
 
+token* create_var(const var_ref& found)
+{
+    // Only a parameter's token reads the entry, for its name.
+    bool parameter = found.endo_exo == KIND_PARAM;
+    token* t = make_token(parameter ? found.entry->name.c_str() : nullptr, found.nbr);
+    t->endo_exo = found.endo_exo;
+    if (!parameter)
+        t->var_ptr = found.entry;
+    return t;
+}
+
 void create_incidence(int columns)
 {
     incidence_reset(static_cast<unsigned long long>(y_max_lag) + y_max_lead + 1,

@@ -8,6 +8,7 @@
 #include "symbols/pool.h"
 
 struct var;
+struct var_ref;
 
 // Markers in token::nbr for tokens that are not variables.
 enum {
@@ -75,6 +76,8 @@ token* fixed_token(const char* s);
 const char* piece_text(unsigned piece);
 // A token for a variable or parameter of the table.
 token* create_var(var* p);
+// The same from what a lookup found, without reading the entry of a variable.
+token* create_var(const var_ref& found);
 
 // Lead/lag bounds per kind, as positive counts; they only grow.
 extern int y_max_lag, y_max_lead;

@@ -36,17 +36,52 @@ struct slot {
 std::vector<slot> var_hash(1024);
 std::size_t hashed = 0;
 
-// Names that end in a number (y17, x_3, b12) are found through that number
-// instead of the hash, which keeps the lookups of a model that refers to
-// neighbouring variables close together in memory: by_number[n -
-// number_base] holds 1 + the id of the latest entry whose name ends in n,
-// and each entry links to the next older one with the same number. When
-// the index would be less than a quarter full, it is given up for good and
-// its names go into the hash.
-std::vector<std::uint32_t> by_number;
+// Names that end in a number (y17, x_3, b12, q007) are found through that
+// number instead of the hash, which keeps the lookups of a model that
+// refers to neighbouring variables close together in memory.
+//
+// by_number[n - number_base] holds the latest entry whose name ends in n,
+// with what a lookup must tell and hand on: the stem before the number and
+// the count of digits (y07 and y7 share the number, not the name), the
+// kind, and the number within its kind. A stem of up to seven characters
+// is known by its place among such stems, so that a lookup of its names
+// compares small numbers and reads no entry; a longer stem is marked as
+// such, and a lookup compares the entry's name. Each entry links to the
+// next older one with the same number, which a lookup of a name the latest
+// one does not have compares by name. When the index would be less than a
+// quarter full, or the short stems outgrow their field, it is given up for
+// good and its names go into the hash.
+struct number_slot {
+    var* entry = nullptr; // null when empty
+    int nbr = 0;          // a copy of entry->nbr (see var_numbers_set)
+    // stem << 12 | digits << 8 | kind as a byte; the stem is 1 + the
+    // place of a short stem, 0 for a long one.
+    std::uint32_t key = 0;
+};
+
+std::vector<number_slot> by_number;
 std::uint32_t number_base = 0;
 std::size_t numbered_names = 0;
 bool numbers_given_up = false;
+
+// The short stems, in an open-addressing hash. Each is one word: its
+// characters folded to lower case, one per byte from the lowest, and its
+// length in the top byte, so that no word is 0.
+constexpr std::size_t short_stem = 7;
+constexpr std::uint32_t most_stems = (1u << 20) - 1;
+struct stem_slot {
+    std::uint64_t word = 0;  // 0 when empty
+    std::uint32_t place = 0; // 1 + the stem's place
+};
+std::vector<stem_slot> stem_hash(64);
+std::uint32_t stems = 0;
+
+// A name split as a stem and the number after it.
+struct numbered_name {
+    std::string_view stem;
+    std::uint32_t number = 0;
+    std::uint32_t digits = 0;
+};
 
 } // namespace
 
@@ -129,30 +164,87 @@ int var_comp(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-// The number at the end of `name`, without leading zeros and of at most
-// nine digits; false when it ends otherwise.
-static bool trailing_number(std::string_view name, std::uint32_t& n)
+// Splits a name that ends in one to nine digits after at least one other
+// character; false when it ends otherwise.
+static inline bool split_numbered(std::string_view name, numbered_name& split)
 {
     std::size_t start = name.size();
-    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+    std::uint32_t n = 0;
+    std::uint32_t scale = 1; // wraps past nine digits, which are refused
+    while (start > 0) {
+        unsigned digit = static_cast<unsigned char>(name[start - 1]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        n += digit * scale;
+        scale *= 10;
         --start;
+    }
     std::size_t digits = name.size() - start;
-    if (digits == 0 || digits > 9 || start == 0 || (name[start] == '0' && digits > 1))
+    if (digits == 0 || digits > 9 || start == 0)
         return false;
-    n = 0;
-    for (std::size_t i = start; i < name.size(); ++i)
-        n = n * 10 + static_cast<std::uint32_t>(name[i] - '0');
+    split.stem = name.substr(0, start);
+    split.number = n;
+    split.digits = static_cast<std::uint32_t>(digits);
     return true;
+}
+
+// The word of a short stem; 0 for a long one.
+static inline std::uint64_t stem_word(std::string_view stem)
+{
+    if (stem.size() > short_stem)
+        return 0;
+    std::uint64_t w = std::uint64_t{stem.size()} << 56;
+    for (std::size_t i = 0; i < stem.size(); ++i)
+        w |= std::uint64_t{fold(stem[i])} << (8 * i);
+    return w;
+}
+
+// The slot of the stems' hash that holds the word, or the empty one where
+// it would go.
+static inline std::size_t stem_slot_of(std::uint64_t word)
+{
+    std::size_t mask = stem_hash.size() - 1;
+    std::size_t i = static_cast<std::size_t>((word * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+    while (stem_hash[i].word != 0 && stem_hash[i].word != word)
+        i = (i + 1) & mask;
+    return i;
+}
+
+// The stem's mark in a slot key: 1 + the place of a short stem, kept now
+// if it is new; 0 for a long one.
+static std::uint32_t keep_stem(std::uint64_t word)
+{
+    if (word == 0)
+        return 0;
+    std::size_t i = stem_slot_of(word);
+    if (stem_hash[i].word != 0)
+        return stem_hash[i].place;
+    stem_hash[i] = {word, ++stems};
+    if (2 * stems > stem_hash.size()) {
+        std::vector<stem_slot> old(stem_hash.size() * 2);
+        old.swap(stem_hash);
+        for (const stem_slot& s : old)
+            if (s.word != 0)
+                stem_hash[stem_slot_of(s.word)] = s;
+    }
+    return stems;
+}
+
+// What a slot key holds of a name of this stem mark and digits.
+static std::uint32_t slot_key(std::uint32_t stem, std::uint32_t digits)
+{
+    return stem << 4 | digits;
 }
 
 static void give_up_numbers()
 {
     numbers_given_up = true;
-    std::vector<std::uint32_t>().swap(by_number);
+    std::vector<number_slot>().swap(by_number);
+    std::vector<stem_slot>().swap(stem_hash);
     // In declaration order, so that the latest of equal names stays found.
-    std::uint32_t n = 0;
+    numbered_name split;
     for (var& entry : var_list)
-        if (trailing_number(entry.name, n))
+        if (split_numbered(entry.name, split))
             hash_insert(&entry);
 }
 
@@ -160,32 +252,39 @@ static void give_up_numbers()
 // nothing, when the name ends in no number or the index is given up.
 static bool number_insert(var& entry)
 {
-    std::uint32_t n = 0;
-    if (numbers_given_up || !trailing_number(entry.name, n))
+    numbered_name split;
+    if (numbers_given_up || !split_numbered(entry.name, split))
         return false;
+    std::uint32_t n = split.number;
     if (by_number.empty())
         number_base = n;
     std::uint64_t low = n < number_base ? n : number_base;
     std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
     ++numbered_names;
-    if (high - low > 1024 && 4 * numbered_names < high - low) {
+    std::uint64_t word = stem_word(split.stem);
+    if ((high - low > 1024 && 4 * numbered_names < high - low) ||
+        (word != 0 && stems == most_stems && stem_hash[stem_slot_of(word)].word == 0)) {
         give_up_numbers();
         return false;
     }
+    std::uint32_t stem = keep_stem(word);
     if (n < number_base) {
         // Room below as well, as much as there is above, so that names
         // declared downwards move the index a few times only.
         std::uint32_t grow = std::max<std::uint32_t>(number_base - n,
                                                      static_cast<std::uint32_t>(by_number.size()));
         std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
-        by_number.insert(by_number.begin(), number_base - new_base, 0);
+        by_number.insert(by_number.begin(), number_base - new_base, number_slot());
         number_base = new_base;
     } else if (n - number_base >= by_number.size()) {
-        by_number.resize(static_cast<std::size_t>(n - number_base) + 1, 0);
+        by_number.resize(static_cast<std::size_t>(n - number_base) + 1);
     }
-    std::uint32_t& head = by_number[n - number_base];
-    entry.same_number = head;
-    head = static_cast<std::uint32_t>(entry.id) + 1;
+    number_slot& head = by_number[n - number_base];
+    if (head.entry != nullptr)
+        entry.same_number = static_cast<std::uint32_t>(head.entry->id) + 1;
+    head.entry = &entry;
+    head.nbr = entry.nbr;
+    head.key = slot_key(stem, split.digits) << 8 | static_cast<unsigned char>(entry.endo_exo);
     return true;
 }
 
@@ -202,6 +301,13 @@ void add_var(std::string_view name, int endo_exo)
         ++kinds[endo_exo];
     if (!number_insert(entry))
         hash_insert(&entry);
+}
+
+void var_numbers_set()
+{
+    for (number_slot& s : by_number)
+        if (s.entry != nullptr)
+            s.nbr = s.entry->nbr;
 }
 
 // Reads the decimal digits at the start of `s`; false when there are none
@@ -374,18 +480,58 @@ int kind_count(int endo_exo)
     return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
 }
 
-var* var_search(std::string_view key)
+// What a lookup finds of an entry, read from the entry.
+static var_ref entry_ref(var* entry)
+{
+    if (entry == nullptr)
+        return {};
+    return {entry, entry->nbr, entry->endo_exo};
+}
+
+// The slow ways of a lookup, kept out of its common one, which then saves
+// and restores fewer registers: the hash, and the older entries whose
+// names end in the same number as the latest one.
+[[gnu::noinline]] static var_ref hash_lookup(std::string_view key)
+{
+    return entry_ref(var_hash[hash_slot(key, name_hash(key))].entry());
+}
+
+[[gnu::noinline]] static var_ref older_lookup(const var& latest, std::string_view key)
+{
+    for (std::uint32_t p = latest.same_number; p != 0; p = var_list[p - 1].same_number)
+        if (same_name(var_list[p - 1].name, key))
+            return entry_ref(&var_list[p - 1]);
+    return {};
+}
+
+var_ref var_lookup(std::string_view key)
 {
     // A loop index shadows an older entry of the same name: the latest
     // entry comes first in either index.
-    std::uint32_t n = 0;
-    if (!numbers_given_up && trailing_number(key, n)) {
-        if (n < number_base || n - number_base >= by_number.size())
-            return nullptr;
-        for (std::uint32_t p = by_number[n - number_base]; p != 0; p = var_list[p - 1].same_number)
-            if (same_name(var_list[p - 1].name, key))
-                return &var_list[p - 1];
-        return nullptr;
+    numbered_name split;
+    if (numbers_given_up || !split_numbered(key, split))
+        return hash_lookup(key);
+    std::uint32_t n = split.number;
+    if (n < number_base || n - number_base >= by_number.size())
+        return {};
+    std::uint64_t word = stem_word(split.stem);
+    std::uint32_t stem = 0;
+    if (word != 0) {
+        stem = stem_hash[stem_slot_of(word)].place;
+        if (stem == 0)
+            return {};
     }
-    return var_hash[hash_slot(key, name_hash(key))].entry();
+    const number_slot& head = by_number[n - number_base];
+    if (head.entry == nullptr)
+        return {};
+    // A long stem is told by the name itself.
+    if (head.key >> 8 == slot_key(stem, split.digits) &&
+        (stem != 0 || same_name(head.entry->name, key)))
+        return {head.entry, head.nbr, static_cast<signed char>(head.key & 0xffu)};
+    return older_lookup(*head.entry, key);
+}
+
+var* var_search(std::string_view key)
+{
+    return var_lookup(key).entry;
 }

@@ -49,3 +49,17 @@ void add_var(std::string_view name, int endo_exo);
 bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
 // Finds a declared name ignoring letter case; null when there is none.
 var* var_search(std::string_view key);
+
+// What a lookup finds: the entry with its number and kind, taken from the
+// table's index, which for most names holds them beside the name's key so
+// that the entry itself need not be read. entry is null when the name is
+// not declared.
+struct var_ref {
+    var* entry = nullptr;
+    int nbr = 0;
+    int endo_exo = 0;
+};
+var_ref var_lookup(std::string_view key);
+// The index keeps copies of the entries' numbers: once the numbering has
+// set nbr, this brings them up to date.
+void var_numbers_set();

@@ -1,7 +1,9 @@
 // Name ranges, name order and lookups of the variable table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,69 @@ TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(look_up_numbered_names(), testing::ExitedWithCode(0), "");
+}
+
+// Names that end in a number, where the index tells them apart by stem,
+// digits and letter case alone: in a fresh process, each key against the
+// entry it must find, before and after numbering, and once more after the
+// index is given up. Ends with the number of wrong lookups.
+[[noreturn]] void tell_numbered_names_apart()
+{
+    int wrong = 0;
+    const char* names[] = {"y7",      "Y07",  "y007", "inv7", "INV12", "household_capital_7",
+                           "a1b7",    "k5",   "e5",   "K5",   "e",     "household_capitaL_8",
+                           "Pi7"};
+    const int kinds[] = {KIND_ENDO, KIND_EXO,  KIND_PARAM, KIND_ENDO, KIND_RECUR, KIND_ENDO, KIND_EXO,
+                         KIND_ENDO, KIND_EXO,  KIND_INDEX, KIND_PARAM, KIND_PARAM, KIND_RECUR};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        add_var(names[i], kinds[i]);
+    // Enough short stems of their own to make the stems' table grow.
+    for (int i = 0; i < 300; ++i)
+        add_var("t" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i / 26) + "x" +
+                    std::to_string(i),
+                KIND_ENDO);
+    struct Case {
+        const char* key;
+        int entry; // place in var_list, -1 for none
+    } cases[] = {
+        {"Y7", 0},   {"y07", 1},   {"y007", 2},  {"y0007", -1}, {"INV7", 3},  {"inv07", -1},
+        {"iNv12", 4}, {"inv12x", -1}, {"HOUSEHOLD_capital_7", 5}, {"household_capital_8", 11},
+        {"household_capital_9", -1}, {"household_capita_7", -1}, {"A1B7", 6}, {"a1b07", -1},
+        {"ab7", -1}, {"a17", -1},  {"k5", 9},    {"E5", 8},     {"e", 10},    {"y8", -1},
+        {"q7", -1},  {"pi7", 12},  {"PI07", -1}, {"7", -1},     {"y4294967303", -1},
+        {"tz10x285", 13 + 285}, {"TA0X0", 13}, {"ta0x26", -1}, {"household_capital_07", -1},
+    };
+    auto check = [&](const char* when) {
+        for (const Case& c : cases) {
+            var_ref found = var_lookup(c.key);
+            const var* expected = c.entry < 0 ? nullptr : &var_list[static_cast<std::size_t>(c.entry)];
+            bool right = found.entry == expected &&
+                         (expected == nullptr ||
+                          (found.nbr == expected->nbr && found.endo_exo == expected->endo_exo));
+            if (!right) {
+                std::fprintf(stderr, "%s: %s\n", when, c.key);
+                ++wrong;
+            }
+        }
+    };
+    check("declared");
+    for (var& v : var_list)
+        v.nbr = 100 + v.id;
+    var_numbers_set();
+    check("numbered");
+    // Entered after the numbering: found with the number it has.
+    add_var("late9", KIND_ENDO);
+    if (var_lookup("LATE9").entry != &var_list.back() || var_lookup("late9").nbr != 0)
+        ++wrong;
+    add_var("far999999999", KIND_ENDO);
+    check("given up");
+    std::exit(wrong);
+}
+
+TEST(VarTable, NumberedNamesDifferingInStemDigitsOrCaseAreToldApart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(tell_numbered_names_apart(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
