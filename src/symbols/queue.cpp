@@ -156,15 +156,7 @@ token* fixed_token(const char* s)
 
 token* create_var(var* p)
 {
-    token& t = token_pool.next();
-    t = token();
-    t.endo_exo = p->endo_exo;
-    t.nbr = p->nbr;
-    if (p->endo_exo == KIND_PARAM)
-        t.name = p->name.c_str();
-    else
-        t.var_ptr = p;
-    return &t;
+    return create_var(var_ref{p, p->nbr, p->endo_exo});
 }
 
 token* create_var(const var_ref& found)
