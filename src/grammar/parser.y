@@ -84,7 +84,6 @@ static queue* loop_equations(loop* l, const queue* body);
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
-%type <p_tok> expr1
 %type <flag> model_loop
 %type <lead_lag> lead_lag
 %type <p_loop> loop_init
@@ -356,9 +355,10 @@ prod_exp
 
 /* A flat sequence of elements in the order written. Single tokens are
  * appended to the expression as they come, each in one reduction: a
- * model holds millions of them, so after the first one they get no
- * nonterminal of their own. Groups (parentheses, indexed names, sums and
- * products) are built as queues and joined. */
+ * model holds millions of them, so they get no nonterminal of their own,
+ * the first one neither. Every variable occurrence gets its lead or lag,
+ * 0 when none is written. Groups (parentheses, indexed names, sums and
+ * products) are read as elements and joined. */
 expression
     : expression NAME                   { $$ = add_text($1, $2); }
     | expression ','                    { $$ = add_fixed($1, ","); }
@@ -371,23 +371,17 @@ expression
     | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_token($1, without_lead_lag($2)); }
     | expression VAR_LEAD               { $$ = add_token($1, scanned_lead_lag($2)); }
     | expression elem_exp               { $$ = add_element($1, $2); }
-    | expr1                             { $$ = start_expression($1); }
+    | NAME                              { $$ = start_expression(text($1)); }
+    | ','                               { $$ = start_expression(fixed_token(",")); }
+    | OPERATORS                         { $$ = start_expression(fixed_token($1)); }
+    | ':'                               { $$ = start_expression(fixed_token(":")); }
+    | INUMBER                           { $$ = start_expression(text($1)); }
+    | DNUMBER                           { $$ = start_expression(text($1)); }
+    | INDEX                             { $$ = start_expression(make_token($1, NBR_INDEX)); }
+    | VAR_ID lead_lag                   { $$ = start_expression(set_ll($1, $2)); }
+    | VAR_ID %prec NO_LEAD_LAG          { $$ = start_expression(without_lead_lag($1)); }
+    | VAR_LEAD                          { $$ = start_expression(scanned_lead_lag($1)); }
     | elem_exp                          { $$ = start_with_element($1); }
-    ;
-
-/* The single token that begins an expression, as above. Every variable
- * occurrence gets its lead or lag, 0 when none is written. */
-expr1
-    : NAME                              { $$ = text($1); }
-    | ','                               { $$ = fixed_token(","); }
-    | OPERATORS                         { $$ = fixed_token($1); }
-    | ':'                               { $$ = fixed_token(":"); }
-    | INUMBER                           { $$ = text($1); }
-    | DNUMBER                           { $$ = text($1); }
-    | INDEX                             { $$ = make_token($1, NBR_INDEX); }
-    | VAR_ID lead_lag                   { $$ = set_ll($1, $2); }
-    | VAR_ID %prec NO_LEAD_LAG          { $$ = without_lead_lag($1); }
-    | VAR_LEAD                          { $$ = scanned_lead_lag($1); }
     ;
 
 elem_exp
