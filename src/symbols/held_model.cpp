@@ -220,10 +220,14 @@ struct token_maker {
 void put_as_queue()
 {
     token_maker maker{new_queue()};
-    visit_held_words(put_chunk, put_start, maker);
-    chunks.resize(put_chunk + 1);
-    last = &chunks.back();
-    last->used = put_start;
+    if (putting) {
+        visit_held_words(put_chunk, put_start, maker);
+        chunks.resize(put_chunk + 1);
+        last = &chunks.back();
+        last->used = put_start;
+    }
+    // An equation whose first token words cannot hold begins here.
+    putting = true;
     put_queue = maker.q;
     put_chars = nullptr;
 }

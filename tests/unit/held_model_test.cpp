@@ -105,6 +105,15 @@ TEST_F(HeldModel, PutTokensHoldWhatTheirQueueHolds)
     std::string once = "|{1 3 -1}[ -(][*][(][0.25][ab][+]{0 1 -20}[)]";
     EXPECT_EQ(held(), once + once + "|[x1][-][1.5]");
 
+    // An equation whose first token words cannot hold leaves the one
+    // before it as it was.
+    put_token(make_token("i", NBR_INDEX));
+    put_char('+');
+    queue* first = end_put_equation();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ptr.size(), 2u);
+    EXPECT_EQ(held(), once + once + "|[x1][-][1.5]");
+
     clear_held_model();
     for (token* t : tokens())
         put_token(t);
@@ -213,7 +222,8 @@ std::string random_model(int kind, unsigned seed)
     // A loop's index and indexed names after the loop, in the middle of
     // an equation held as words up to there.
     if (kind == 4)
-        m += "do i = 0 to 0;\n# z = y$i;\nendo;\ny0 = a*(y1(-1) + 2) - y$i(+1) + i*exp(y0(i));\n";
+        m += "do i = 0 to 0;\n# z = y$i;\nendo;\ny0 = a*(y1(-1) + 2) - y$i(+1) + i*exp(y0(i));\n"
+             "i = y1(-1);\ny$i = 2;\n";
     m += "end;\nsteady;\n";
     return m;
 }
