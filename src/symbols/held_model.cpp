@@ -54,6 +54,24 @@ void put(std::uint32_t w)
     *room(1) = w;
 }
 
+// Up to three characters in a row share a word. Adds c to the word
+// `open` while it has room (it is null once it is full), or else begins a
+// word at p and returns true.
+bool pack_char(std::uint32_t*& open, std::uint32_t* p, char c)
+{
+    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
+    if (open != nullptr) {
+        std::uint32_t n = (*open >> 24) & 3;
+        *open = (*open & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
+        if (n + 1 == 3)
+            open = nullptr;
+        return false;
+    }
+    *p = make_word(W_CHARS, code | 1u << 24);
+    open = p;
+    return true;
+}
+
 // Puts a text of other than one character at p; returns the word after it.
 std::uint32_t* text_words(std::uint32_t* p, std::string_view s)
 {
@@ -156,16 +174,8 @@ bool hold_equation(queue* equation)
     for (void* element : equation->ptr) {
         const token* t = static_cast<const token*>(element);
         if (t->nbr == NBR_TEXT && t->piece == 0 && t->name[0] != '\0' && t->name[1] == '\0') {
-            auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(t->name[0]));
-            if (chars != nullptr) {
-                std::uint32_t n = (*chars >> 24) & 3;
-                *chars = (*chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
-                if (n + 1 == 3)
-                    chars = nullptr;
-            } else {
-                chars = p;
-                *p++ = make_word(W_CHARS, code | 1u << 24);
-            }
+            if (pack_char(chars, p, t->name[0]))
+                ++p;
             continue;
         }
         chars = nullptr;
@@ -261,17 +271,10 @@ void put_char(char c)
         add_to_queue(put_queue, fixed_token(char_text(c)));
         return;
     }
-    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
-    if (put_chars != nullptr) {
-        std::uint32_t n = (*put_chars >> 24) & 3;
-        *put_chars = (*put_chars & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
-        if (n + 1 == 3)
-            put_chars = nullptr;
-        return;
-    }
-    std::uint32_t* p = put_room(1);
-    *p = make_word(W_CHARS, code | 1u << 24);
-    put_chars = p;
+    if (put_chars == nullptr)
+        pack_char(put_chars, put_room(1), c);
+    else
+        pack_char(put_chars, nullptr, c);
 }
 
 void put_text(const char* s)
