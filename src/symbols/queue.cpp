@@ -2,7 +2,6 @@
 #include "symbols/queue.h"
 
 #include <climits>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
