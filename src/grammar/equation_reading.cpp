@@ -1,6 +1,7 @@
 // Expressions read into the held model or into token queues.
 #include "grammar/equation_reading.h"
 
+#include "scanner/scanner.h"
 #include "symbols/held_model.h"
 #include "symbols/queue.h"
 
@@ -31,6 +32,13 @@ void begin_model_equations()
 {
     model_equations = true;
     queued_depth = 0;
+    next_model_item();
+}
+
+void next_model_item()
+{
+    if (direct())
+        equation_may_begin();
 }
 
 void end_model_equations()

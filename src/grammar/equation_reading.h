@@ -14,6 +14,9 @@ extern queue* const held_directly;
 // The model block's equations are read from its head to its end.
 void begin_model_equations();
 void end_model_equations();
+// An item of the model block may begin: the scanner may read a plain
+// equation whole.
+void next_model_item();
 // A loop head or a '#' line: until its end, expressions are read into
 // queues. The two calls pair up.
 void enter_queued();

@@ -49,6 +49,7 @@ static token* without_lead_lag(token* t);
 static void declare_range(const char* first, const char* last);
 static void entry_written();
 static queue* loop_equations(loop* l, const queue* body);
+static void model_item_held(bool as_words);
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -81,6 +82,7 @@ static queue* loop_equations(loop* l, const queue* body);
 %token POUND 319 EOL 320
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323 VAR_LEAD 324
+%token <p_queue> PLAIN_EQUATION 325
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
@@ -186,12 +188,12 @@ model
  * is read (a loop's once it is expanded); what they were read into is
  * released then. */
 model_body
-    : model_body equation           { equations_held(hold_read_equation($2)); }
-    | model_body other_inst         { equations_held(hold_equation($2)); }
-    | model_body model_loop         { equations_held($2); }
-    | equation                      { equations_held(hold_read_equation($1)); }
-    | other_inst                    { equations_held(hold_equation($1)); }
-    | model_loop                    { equations_held($1); }
+    : model_body equation           { model_item_held(hold_read_equation($2)); }
+    | model_body other_inst         { model_item_held(hold_equation($2)); }
+    | model_body model_loop         { model_item_held($2); }
+    | equation                      { model_item_held(hold_read_equation($1)); }
+    | other_inst                    { model_item_held(hold_equation($1)); }
+    | model_loop                    { model_item_held($1); }
     ;
 
 model_loop
@@ -209,10 +211,13 @@ equation_list
     | do_loop
     ;
 
-/* left = right becomes the residual left -(right). */
+/* left = right becomes the residual left -(right). The scanner reads a
+ * plain equation of the model block whole and puts it as these rules
+ * would (PLAIN_EQUATION, with what end_equation gives). */
 equation
     : expression equals_sign expression ';'    { $$ = end_equation($1, $3); }
     | expression ';'                    { $$ = end_equation($1, nullptr); }
+    | PLAIN_EQUATION
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */
@@ -651,6 +656,14 @@ static token* scanned_lead_lag(token* t)
 {
     set_ll1(t, t->lead_lag);
     return t;
+}
+
+/* An equation, '#' line or loop of the model block is held: the next
+ * item may begin. */
+static void model_item_held(bool as_words)
+{
+    equations_held(as_words);
+    next_model_item();
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to

@@ -277,25 +277,41 @@ void put_char(char c)
         pack_char(put_chars, nullptr, c);
 }
 
-void put_text(const char* s)
+namespace {
+
+// A text put into the equation, as a token of `s` if words cannot hold
+// it; `make` gives that token.
+template <class Make>
+void put_text_as(std::string_view s, Make make)
 {
-    if (s[0] != '\0' && s[1] == '\0') {
+    if (s.size() == 1) {
         put_char(s[0]);
         return;
     }
     if (put_queue != nullptr) {
-        add_to_queue(put_queue, make_token(s, NBR_TEXT));
+        add_to_queue(put_queue, make());
         return;
     }
-    std::size_t length = std::strlen(s);
-    if (length >= payload_limit) {
+    if (s.size() >= payload_limit) {
         put_as_queue();
-        add_to_queue(put_queue, make_token(s, NBR_TEXT));
+        add_to_queue(put_queue, make());
         return;
     }
-    std::size_t need = 1 + (length + 3) / 4;
+    std::size_t need = 1 + (s.size() + 3) / 4;
     std::uint32_t* p = put_room(need);
-    last->used -= need - static_cast<std::size_t>(text_words(p, std::string_view(s, length)) - p);
+    last->used -= need - static_cast<std::size_t>(text_words(p, s) - p);
+}
+
+} // namespace
+
+void put_text(const char* s)
+{
+    put_text_as(s, [s] { return make_token(s, NBR_TEXT); });
+}
+
+void put_text(std::string_view s)
+{
+    put_text_as(s, [s] { return make_token(keep_text(s), NBR_TEXT); });
 }
 
 queue* end_put_equation()

@@ -31,6 +31,8 @@ void put_token(const token* t);
 // The text of a fixed piece or a literal, as a text token would hold it.
 void put_char(char c);
 void put_text(const char* s);
+// A text that need not outlive the call.
+void put_text(std::string_view s);
 queue* end_put_equation();
 // Forgets every held equation (a model file has one model block; the
 // unit tests hold several).
