@@ -1,28 +1,14 @@
-// The tokens of a plain equation, kept until its ';' and then put.
+// A plain equation put as it is scanned; the leads and lags of its
+// variables are recorded once it is complete.
 #include "scanner/plain_equation.h"
 
 #include <string_view>
 #include <vector>
 
 #include "symbols/held_model.h"
-#include "symbols/pool.h"
 #include "symbols/queue.h"
 
 namespace {
-
-enum item_kind : unsigned char { TEXT, CHAR, VARIABLE, OPEN, CLOSE, EQUALS };
-
-struct item {
-    item_kind kind;
-    char c;
-    int lead_lag;
-    // A text of the scanner's buffer, which stays in place until the ';'.
-    const char* text;
-    std::size_t length;
-    var_ref found;
-};
-
-std::vector<item> items;
 
 // Where the equation stands: the groups open, whether '=' has come,
 // whether the side being read (or the group just opened) has no token
@@ -32,6 +18,14 @@ int depth = 0;
 bool equals_seen = false;
 bool side_empty = true;
 bool bare_variable = false;
+
+// The variables put so far, whose leads and lags are recorded at the ';'.
+struct noted {
+    int endo_exo;
+    int nbr;
+    int lead_lag;
+};
+std::vector<noted> variables;
 
 // Deeper groups are read token by token, where the parser's stack tells
 // how deep they may go.
@@ -47,18 +41,17 @@ void took_token()
 
 void plain_begin()
 {
-    items.clear();
+    variables.clear();
     depth = 0;
     equals_seen = false;
     side_empty = true;
     bare_variable = false;
 }
 
-bool plain_text(const char* s, std::size_t length)
+void plain_text(const char* s, std::size_t length)
 {
-    items.push_back({TEXT, 0, 0, s, length, {}});
+    put_text(std::string_view(s, length));
     took_token();
-    return true;
 }
 
 bool plain_char(char c)
@@ -66,14 +59,17 @@ bool plain_char(char c)
     // A NUL in the text is a token of its own kind.
     if (c == '\0')
         return false;
-    items.push_back({CHAR, c, 0, nullptr, 0, {}});
+    put_char(c);
     took_token();
     return true;
 }
 
 bool plain_variable(const var_ref& found, int lead_lag, bool lead_written)
 {
-    items.push_back({VARIABLE, 0, lead_lag, nullptr, 0, found});
+    lead_lag = clamped_lead_lag(lead_lag);
+    if (!put_variable(found, lead_lag))
+        return false;
+    variables.push_back({found.endo_exo, found.nbr, lead_lag});
     took_token();
     bare_variable = !lead_written;
     return true;
@@ -83,7 +79,7 @@ bool plain_open()
 {
     if (bare_variable || depth == deepest)
         return false;
-    items.push_back({OPEN, '(', 0, nullptr, 0, {}});
+    put_char('(');
     ++depth;
     side_empty = true;
     return true;
@@ -93,7 +89,7 @@ bool plain_close()
 {
     if (depth == 0 || side_empty)
         return false;
-    items.push_back({CLOSE, ')', 0, nullptr, 0, {}});
+    put_char(')');
     --depth;
     took_token();
     return true;
@@ -103,7 +99,8 @@ bool plain_equals()
 {
     if (depth != 0 || equals_seen || side_empty)
         return false;
-    items.push_back({EQUALS, 0, 0, nullptr, 0, {}});
+    static token* const minus_open = fixed_token(" -(");
+    put_token(minus_open);
     equals_seen = true;
     side_empty = true;
     bare_variable = false;
@@ -114,29 +111,15 @@ bool plain_end(queue*& equation)
 {
     if (depth != 0 || side_empty)
         return false;
-    for (const item& it : items) {
-        switch (it.kind) {
-        case TEXT:
-            put_text(std::string_view(it.text, it.length));
-            break;
-        case CHAR:
-        case OPEN:
-        case CLOSE:
-            put_char(it.c);
-            break;
-        case VARIABLE: {
-            token* t = create_var(it.found);
-            set_ll1(t, it.lead_lag);
-            put_token(t);
-            break;
-        }
-        case EQUALS:
-            put_token(fixed_token(" -("));
-            break;
-        }
-    }
+    for (const noted& v : variables)
+        record_lead_lag(v.endo_exo, v.nbr, v.lead_lag);
     if (equals_seen)
         put_char(')');
     equation = end_put_equation();
     return true;
+}
+
+void plain_abandon()
+{
+    forget_put_equation();
 }

@@ -119,6 +119,21 @@ bool holds_as_words(const token* t)
     return variable_tag(t->endo_exo) != W_SKIP && static_cast<std::uint32_t>(t->nbr) < payload_limit;
 }
 
+// Puts a variable of the short tag `short_tag` at p; returns the word
+// after it.
+std::uint32_t* variable_words(std::uint32_t* p, tag short_tag, int number, int lead_lag)
+{
+    auto nbr = static_cast<std::uint32_t>(number);
+    long long biased = static_cast<long long>(lead_lag) + short_bias;
+    if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
+        *p++ = make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased));
+    } else {
+        *p++ = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
+        *p++ = static_cast<std::uint32_t>(lead_lag);
+    }
+    return p;
+}
+
 // Puts a token other than a single character at p; returns the word
 // after it.
 std::uint32_t* token_words(std::uint32_t* p, const token* t)
@@ -129,16 +144,7 @@ std::uint32_t* token_words(std::uint32_t* p, const token* t)
     }
     if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM)
         return text_words(p, t->name);
-    tag short_tag = variable_tag(t->endo_exo);
-    auto nbr = static_cast<std::uint32_t>(t->nbr);
-    long long biased = static_cast<long long>(t->lead_lag) + short_bias;
-    if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
-        *p++ = make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased));
-    } else {
-        *p++ = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
-        *p++ = static_cast<std::uint32_t>(t->lead_lag);
-    }
-    return p;
+    return variable_words(p, variable_tag(t->endo_exo), t->nbr, t->lead_lag);
 }
 
 } // namespace
@@ -312,6 +318,34 @@ void put_text(const char* s)
 void put_text(std::string_view s)
 {
     put_text_as(s, [s] { return make_token(keep_text(s), NBR_TEXT); });
+}
+
+bool put_variable(const var_ref& found, int lead_lag)
+{
+    if (put_queue != nullptr || found.nbr < 0)
+        return false;
+    if (found.endo_exo == KIND_PARAM) {
+        put_text(std::string_view(found.entry->name));
+        return true;
+    }
+    tag short_tag = variable_tag(found.endo_exo);
+    if (short_tag == W_SKIP || static_cast<std::uint32_t>(found.nbr) >= payload_limit)
+        return false;
+    std::uint32_t* p = put_room(2);
+    last->used -= 2 - static_cast<std::size_t>(variable_words(p, short_tag, found.nbr, lead_lag) - p);
+    return true;
+}
+
+void forget_put_equation()
+{
+    if (!putting)
+        return;
+    chunks.resize(put_chunk + 1);
+    last = &chunks.back();
+    last->used = put_start;
+    putting = false;
+    put_chars = nullptr;
+    put_queue = nullptr;
 }
 
 queue* end_put_equation()

@@ -175,7 +175,7 @@ void create_incidence(int columns)
                     static_cast<std::size_t>(columns));
 }
 
-static void record_endogenous(const token* p_v, int i)
+static void record_endogenous(int nbr, int i)
 {
     if (i < -y_max_lag) {
         // A longer lag: new rows go in front, old rows keep their lead/lag.
@@ -186,9 +186,9 @@ static void record_endogenous(const token* p_v, int i)
         y_max_lead = i;
     }
     // Before the model block numbers the variables there is no column to mark.
-    if (p_v->nbr >= 0 && static_cast<std::size_t>(p_v->nbr) < incidence.columns)
+    if (nbr >= 0 && static_cast<std::size_t>(nbr) < incidence.columns)
         incidence_mark(static_cast<unsigned long long>(static_cast<long long>(y_max_lag) + i),
-                       static_cast<std::size_t>(p_v->nbr));
+                       static_cast<std::size_t>(nbr));
 }
 
 // The bounds of exogenous and recursive variables: no table to mark.
@@ -205,17 +205,25 @@ void freeze_lead_lag()
     frozen = true;
 }
 
-void set_ll1(token* p_v, int i)
+int clamped_lead_lag(int i)
 {
     // A lag is kept as a positive count, so the longest is -INT_MAX.
-    if (i < -INT_MAX)
-        i = -INT_MAX;
-    p_v->lead_lag = i;
+    return i < -INT_MAX ? -INT_MAX : i;
+}
+
+void set_ll1(token* p_v, int i)
+{
+    p_v->lead_lag = clamped_lead_lag(i);
+    record_lead_lag(p_v->endo_exo, p_v->nbr, p_v->lead_lag);
+}
+
+void record_lead_lag(int endo_exo, int nbr, int i)
+{
     if (frozen)
         return;
-    switch (p_v->endo_exo) {
+    switch (endo_exo) {
     case KIND_ENDO:
-        record_endogenous(p_v, i);
+        record_endogenous(nbr, i);
         break;
     case KIND_EXO:
         widen_bounds(x_max_lag, x_max_lead, i);

@@ -90,6 +90,11 @@ extern int z_max_lag, z_max_lead;
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
+// The lead/lag a token is given for i.
+int clamped_lead_lag(int i);
+// Records a lead/lag (clamped) of a variable of kind endo_exo and number
+// nbr in the bookkeeping, as set_ll1 does for its token.
+void record_lead_lag(int endo_exo, int nbr, int i);
 // Applies what is written in parentheses after a variable to its token, or
 // to the base token of an indexed name. Returns the token.
 token* set_ll(token* first, const lead_lag_text& written);
