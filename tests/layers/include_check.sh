@@ -11,9 +11,10 @@
 #   values commands        value, shock and covariance writers; commands
 #   grammar scanner        the parser and the scanner
 #   driver                 the programs' entry point and preamble
-# One exception: the grammar reads the scanner's line counter
-# (grammar -> scanner). The generated parser.hpp holds the token kinds and
-# yyparse; only the grammar, the scanner and driver/main.cpp include it.
+# One exception: the grammar reads the scanner's line counter and tells it
+# where an equation may begin (grammar -> scanner). The generated parser.hpp
+# holds the token kinds and yyparse; only the grammar, the scanner and
+# driver/main.cpp include it.
 # Prints every include that breaks a rule and ends with status 1 if any.
 set -u
 src=${1:?usage: include_check.sh SRC_DIR}

@@ -242,6 +242,78 @@ TEST(HeldModelTranslation, WritesWhatTheQueuePathWrites)
     }
 }
 
+// Equations the scanner may read whole, and those it begins to read so
+// and then reads again token by token: each, alone in its model block,
+// translates as the queue path translates it, errors included.
+TEST(HeldModelTranslation, EquationsReadWholeOrAgainWriteWhatTheQueuePathWrites)
+{
+    const char* equations[] = {
+        // Read whole.
+        "y = a*y(-1) + (b - 1.5)*exp(e(+1)) - w(2)/y(12);",
+        "-y + 2 = .5e-3*y(-9)^2, a:b ! bb;",
+        "y(-1) = ((((a))));",
+        "y = end + end1 + 1.5e + 1.5e- + 2.d3 - .5;",
+        "y\n  = a\r\n  + y(1);",
+        "y = y(-100) + y(+20) + x(-8) + x(7);",
+        "y = a;   // a comment; with a ';'\n",
+        // Read again: forms of their own, then errors.
+        "y = y (1) + y( -1) + y(- 1) + y(+a);",
+        "y = f(2) + q(1) + a(1);",
+        "y = i + y$i;",
+        "y = /* a; */ a;",
+        "# t = a;\ny = t;",
+        "do i = 1 to 1; y = a; endo;",
+        "y = sum(j = 1 to 2: y(-j));",
+        "y = a # b;",
+        "y = a $ b;",
+        "y = (a = b);",
+        "y = a = b;",
+        "= a;",
+        "y = ;",
+        "y = ();",
+        "y = (a;",
+        "y = a);",
+        "y (a) = b;",
+        "x (y) = b;",
+        ";",
+    };
+    for (const char* equation : equations) {
+        std::string model = std::string("var y x; varexo e; varrecur w; parameters a bb;\nmodel;\n") +
+                            equation + "\nend;\n";
+        translation compact = translate(model);
+        translation queues = translate(model, true);
+        EXPECT_EQ(compact.program, queues.program) << model;
+        EXPECT_EQ(compact.messages, queues.messages) << model;
+        EXPECT_EQ(compact.status, queues.status) << model;
+    }
+    // Groups as deep as a whole equation goes and one deeper.
+    for (int depth : {63, 64, 65}) {
+        std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
+        std::string model = "var y; model;\ny = " + open + "y(-1)" + close + ";\nend;\n";
+        EXPECT_EQ(translate(model).program, translate(model, true).program) << depth;
+    }
+}
+
+// Equations of many lengths, so that the scanner's buffer ends inside
+// some of them and at each kind of token, some with a line comment that
+// holds a ';' and a form read token by token after it: the scanner reads
+// the equation token by token when its ';' is not in the buffer yet.
+TEST(HeldModelTranslation, EquationsAcrossTheInputBufferWriteWhatTheQueuePathWrites)
+{
+    std::string model = "var x1-x3000; varexo e; parameters a; model;\n";
+    for (int i = 1; i <= 3000; ++i) {
+        std::string n = std::to_string(i);
+        model += "x" + n + " = a*x" + std::to_string(i % 7 + 1) + "(-1)" + std::string(static_cast<std::size_t>(i % 5), ' ') +
+                 "+ (e(+1) - 0." + n + ")*exp(x" + n + ")" + (i % 3 == 0 ? "\n" : "") +
+                 (i % 4 == 0 ? " // a; and a long comment, long enough to reach past the buffer\n + x1 (1)" : "") +
+                 ";\n";
+    }
+    model += "end;\n";
+    translation compact = translate(model);
+    EXPECT_EQ(compact.status, 0);
+    EXPECT_EQ(compact.program, translate(model, true).program);
+}
+
 TEST(HeldModelTranslation, ALongLoopWritesWhatTheQueuePathWrites)
 {
     // Enough equations to fill several chunks of the held model.
