@@ -144,6 +144,12 @@ TEST_F(Scanner, Tokens)
         {"model; values do sum Prod to by endo stderr var periods end;",
          "MODEL ';' VALUES DO SUM PROD TO BY ENDO STDERR VAR PERIODS END"},
         {"model; endx end\n\t ;", "MODEL ';' NAME[endx] END"},
+        // Blanks next to an operator are dropped as any blanks are; a '-'
+        // before digits still begins a number.
+        {"initval; a + b\t*\tc  ^d -e -1 - -1 a -.5 a - .5 x /y = 2 =3 end;",
+         "INITVAL ';' NAME[a] OPERATORS[+] NAME[b] OPERATORS[*] NAME[c] OPERATORS[^] NAME[d] "
+         "OPERATORS[-] NAME[e] INUMBER[-1] OPERATORS[-] INUMBER[-1] NAME[a] DNUMBER[-.5] NAME[a] "
+         "OPERATORS[-] DNUMBER[.5] VAR_ID[x] OPERATORS[/] VAR_ID[y] EQUAL INUMBER[2] EQUAL INUMBER[3] END"},
         {"model;\n#x = y;;z\nend;",
          "MODEL ';' POUND VAR_ID[x] OPERATORS[ ] OPERATORS[=] OPERATORS[ ] VAR_ID[y] ';' ';' "
          "NAME[z] EOL END"},
