@@ -21,8 +21,9 @@
 #  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
 #endif
 
-// Room for the generated program's stream; large writes keep it fast.
-static char out_buffer[1 << 20];
+// Room for the generated program's stream. The writer hands it blocks of
+// 64 KB (ground/output.cpp), so one block's room keeps its writes large.
+static char out_buffer[1 << 16];
 
 int main(int argc, char** argv)
 {
