@@ -312,6 +312,10 @@ void put_text_as(std::string_view s, Make make)
 
 void put_text(const char* s)
 {
+    if (s[0] != '\0' && s[1] == '\0') {
+        put_char(s[0]);
+        return;
+    }
     put_text_as(s, [s] { return make_token(s, NBR_TEXT); });
 }
 
