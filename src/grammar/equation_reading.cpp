@@ -32,7 +32,6 @@ void begin_model_equations()
 {
     model_equations = true;
     queued_depth = 0;
-    next_model_item();
 }
 
 void next_model_item()

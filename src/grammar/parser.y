@@ -50,6 +50,7 @@ static void declare_range(const char* first, const char* last);
 static void entry_written();
 static queue* loop_equations(loop* l, const queue* body);
 static void model_item_held(bool as_words);
+static void model_item_may_begin();
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -181,7 +182,7 @@ varlist
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); begin_model_equations(); } model_body END  { end_model_equations(); print_model(); }
+    : MODEL ';' { print_var(); begin_model_equations(); model_item_may_begin(); } model_body END  { end_model_equations(); print_model(); }
     ;
 
 /* The equations and '#' lines of the model block, each held as soon as it
@@ -663,7 +664,15 @@ static token* scanned_lead_lag(token* t)
 static void model_item_held(bool as_words)
 {
     equations_held(as_words);
-    next_model_item();
+    model_item_may_begin();
+}
+
+/* The scanner may read the next item whole only if it is the next token
+ * to be scanned, which it is after each item and after the block's head. */
+static void model_item_may_begin()
+{
+    if (yychar == YYEMPTY)
+        next_model_item();
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to
