@@ -286,12 +286,18 @@ TEST(HeldModelTranslation, EquationsReadWholeOrAgainWriteWhatTheQueuePathWrites)
         EXPECT_EQ(compact.messages, queues.messages) << model;
         EXPECT_EQ(compact.status, queues.status) << model;
     }
-    // Groups as deep as a whole equation goes and one deeper.
+    // Groups as deep as a whole equation goes and one deeper; an equation
+    // whose ';' lies farther ahead than the scanner looks for it.
     for (int depth : {63, 64, 65}) {
         std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
         std::string model = "var y; model;\ny = " + open + "y(-1)" + close + ";\nend;\n";
         EXPECT_EQ(translate(model).program, translate(model, true).program) << depth;
     }
+    std::string model = "var y; model;\ny = 1";
+    for (int i = 0; i < 1000; ++i)
+        model += " + y(-1)";
+    model += ";\nend;\n";
+    EXPECT_EQ(translate(model).program, translate(model, true).program);
 }
 
 // Equations of many lengths, so that the scanner's buffer ends inside
