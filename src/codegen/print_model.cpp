@@ -9,6 +9,36 @@
 
 bool model_written = false;
 
+// The incidence matrix, row by row: the number of each marked entry, 0
+// for the others. The entries are read in the order they are numbered,
+// so a count of the marks met gives the numbers.
+static void write_incidence_matrix()
+{
+    long long rows = static_cast<long long>(y_max_lag) + y_max_lead + 1;
+    std::uint32_t number = 0;
+    output_cursor out;
+    for (long long r = 0; r < rows; ++r) {
+        out.reserve(16);
+        out.put(r == 0 ? "let _iy = " : "let temp =");
+        bool in_table = static_cast<unsigned long long>(r) < incidence.rows;
+        unsigned long long bit = in_table ? incidence_bit(static_cast<unsigned long long>(r), 0) : 0;
+        for (std::size_t c = 0; c < incidence.columns; ++c, ++bit) {
+            // A break and " ", a break and the number.
+            out.reserve(13);
+            if (in_table && (incidence.marks[bit >> 6] >> (bit & 63) & 1) != 0) {
+                out.put(" ");
+                char* at = out.next;
+                out.composed(static_cast<std::size_t>(put_decimal(at, ++number) - at));
+            } else {
+                out.put(" 0");
+            }
+        }
+        out.put_lines(";\n");
+        out.put_lines(r == 0 ? "_iy = _iy';\n" : "_iy = _iy | (temp');\n");
+    }
+    out.done();
+}
+
 void print_model()
 {
     model_written = true;
@@ -19,20 +49,7 @@ void print_model()
 
     // The marked entries are numbered row by row from 1.
     number_incidence();
-    long long rows = static_cast<long long>(y_max_lag) + y_max_lead + 1;
-    for (long long r = 0; r < rows; ++r) {
-        str_output(r == 0 ? "let _iy = " : "let temp =");
-        for (std::size_t c = 0; c < incidence.columns; ++c) {
-            if (std::uint32_t number = incidence_number(r, static_cast<long long>(c))) {
-                str_output(" ");
-                i_output(number);
-            } else {
-                str_output(" 0");
-            }
-        }
-        str_output(";\n");
-        str_output(r == 0 ? "_iy = _iy';\n" : "_iy = _iy | (temp');\n");
-    }
+    write_incidence_matrix();
 
     str_output("_ykmin = ");
     i_output(y_max_lag);

@@ -21,9 +21,6 @@
 #  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
 #endif
 
-// Room for the generated program's stream; large writes keep it fast.
-static char out_buffer[1 << 20];
-
 int main(int argc, char** argv)
 {
     guard_std_streams();
@@ -63,7 +60,9 @@ int main(int argc, char** argv)
     } else {
         yyout = create_output(fn_out, yyin, model_name);
     }
-    std::setvbuf(yyout, out_buffer, _IOFBF, sizeof out_buffer);
+    // The writer gathers the text in large blocks (ground/output.h), which
+    // go to the file as they are, without a copy into the stream's buffer.
+    std::setvbuf(yyout, nullptr, _IONBF, 0);
     f_out = yyout;
 
     report_out_of_memory();

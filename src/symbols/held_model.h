@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "symbols/pool.h"
@@ -75,20 +77,46 @@ struct chunk {
 extern std::vector<chunk> chunks;
 extern std::vector<const queue*> queues;
 
-inline int kind_of(std::uint32_t t)
-{
-    static constexpr int kinds[] = {KIND_ENDO, KIND_EXO, KIND_RECUR};
-    return kinds[(t - W_ENDO) % 3];
-}
+// Up to three characters held in one word.
+struct short_text {
+    std::uint32_t bytes; // the first character in the lowest byte
+    std::size_t size;
+    bool piece_each; // characters put one by one, each its own piece
+    char at(std::size_t i) const { return static_cast<char>(bytes >> (8 * i)); }
+};
 
 } // namespace held
 
-// Hands every held item in order to `w`: w.equation(pound) at the start of
-// each equation, w.text(piece), w.variable(endo_exo, nbr, lead_lag), and
-// w.queued(equation) for an equation held as its queue.
-// visit_held_words does the same from word `start` of chunk `first` on.
+// Hands the pieces of a short text to w.text one by one.
 template <class Writer>
-void visit_held_words(std::size_t first, std::size_t start, Writer& w)
+void short_text_pieces(Writer& w, const held::short_text& s)
+{
+    char text[3] = {s.at(0), s.at(1), s.at(2)};
+    if (!s.piece_each) {
+        w.text(std::string_view(text, s.size));
+        return;
+    }
+    for (std::size_t i = 0; i < s.size; ++i)
+        w.text(std::string_view(text + i, 1));
+}
+
+// Whether a writer takes short texts whole, with w.short_text(s).
+template <class Writer, class = void>
+struct takes_short_text : std::false_type {};
+template <class Writer>
+struct takes_short_text<Writer, std::void_t<decltype(std::declval<Writer&>().short_text(
+                                    std::declval<const held::short_text&>()))>>
+    : std::true_type {};
+
+// Hands every held item in order to `w`: w.equation(pound) at the start of
+// each equation, w.text(piece) (or w.short_text(s) for up to three
+// characters of one word, when the writer has it), w.variable(endo_exo,
+// nbr, lead_lag), and w.queued(equation) for an equation held as its queue.
+// visit_held_words does the same from word `start` of chunk `first` on.
+// It is inlined into each writer, whose state can then stay in registers.
+template <class Writer>
+[[gnu::always_inline]] inline void visit_held_words(std::size_t first, std::size_t start,
+                                                    Writer& w)
 {
     using namespace held;
     for (std::size_t i = first; i < chunks.size(); ++i) {
@@ -103,15 +131,12 @@ void visit_held_words(std::size_t first, std::size_t start, Writer& w)
                 w.equation(payload != 0);
                 break;
             case W_CHARS:
-                for (unsigned i = 0, n = payload >> 24; i < n; ++i) {
-                    char c = static_cast<char>(payload >> (8 * i));
-                    w.text(std::string_view(&c, 1));
-                }
-                break;
             case W_SHORT_TEXT: {
-                char text[3] = {static_cast<char>(payload), static_cast<char>(payload >> 8),
-                                static_cast<char>(payload >> 16)};
-                w.text(std::string_view(text, payload >> 24));
+                short_text s{payload & 0xffffff, payload >> 24, word >> tag_shift == W_CHARS};
+                if constexpr (takes_short_text<Writer>::value)
+                    w.short_text(s);
+                else
+                    short_text_pieces(w, s);
                 break;
             }
             case W_PIECE:
@@ -123,16 +148,30 @@ void visit_held_words(std::size_t first, std::size_t start, Writer& w)
                 break;
             case W_ENDO:
             case W_EXO:
-            case W_RECUR:
-                w.variable(kind_of(word >> tag_shift), static_cast<int>(payload >> short_shift),
-                           static_cast<int>(payload & ((1u << short_shift) - 1)) - short_bias);
+            case W_RECUR: {
+                auto nbr = static_cast<int>(payload >> short_shift);
+                int lead_lag = static_cast<int>(payload & ((1u << short_shift) - 1)) - short_bias;
+                if (word >> tag_shift == W_ENDO)
+                    w.variable(KIND_ENDO, nbr, lead_lag);
+                else if (word >> tag_shift == W_EXO)
+                    w.variable(KIND_EXO, nbr, lead_lag);
+                else
+                    w.variable(KIND_RECUR, nbr, lead_lag);
                 break;
+            }
             case W_ENDO_LONG:
             case W_EXO_LONG:
-            case W_RECUR_LONG:
-                w.variable(kind_of(word >> tag_shift), static_cast<int>(payload),
-                           static_cast<int>(*p++));
+            case W_RECUR_LONG: {
+                auto nbr = static_cast<int>(payload);
+                auto lead_lag = static_cast<int>(*p++);
+                if (word >> tag_shift == W_ENDO_LONG)
+                    w.variable(KIND_ENDO, nbr, lead_lag);
+                else if (word >> tag_shift == W_EXO_LONG)
+                    w.variable(KIND_EXO, nbr, lead_lag);
+                else
+                    w.variable(KIND_RECUR, nbr, lead_lag);
                 break;
+            }
             case W_QUEUE:
                 w.queued(queues[payload]);
                 break;
@@ -147,7 +186,8 @@ void visit_held_words(std::size_t first, std::size_t start, Writer& w)
 }
 
 template <class Writer>
-void visit_held_model(Writer& w)
+[[gnu::always_inline]] inline void visit_held_model(Writer& w)
 {
     visit_held_words(0, 0, w);
 }
+
