@@ -2,6 +2,7 @@
 #include "codegen/model_writer.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -27,7 +28,8 @@ struct equation_writer {
 
     // Room for every piece but a long text: a variable reference, the
     // longest, has a name of 7 characters, an offset of 20 and a number
-    // of 10; a text of up to `short_text_limit` characters; and a break.
+    // of 10; a text of up to `short_text_limit` characters; a run, copied
+    // in 32; and a break.
     static constexpr std::size_t short_text_limit = 40;
     static constexpr std::size_t room = 48;
 
@@ -60,22 +62,19 @@ struct equation_writer {
         out.put(piece);
     }
 
-    void short_text(const held::short_text& s)
+    void run(const held::run& r)
     {
-        out.reserve(room);
-        // Characters that fit on the line go as one; only near its end
-        // does each need its own break check.
-        if (s.piece_each && out.col + s.size > 80) {
-            for (std::size_t i = 0; i < s.size; ++i) {
-                char c = s.at(i);
-                out.put(std::string_view(&c, 1));
-            }
+        // Pieces that fit on the line together go as one; only a run that
+        // reaches past its end needs the break check of each piece.
+        if (out.col + r.size > 80) {
+            run_pieces(*this, r);
             return;
         }
-        char* at = out.piece(s.size);
-        at[0] = s.at(0);
-        at[1] = s.at(1);
-        at[2] = s.at(2);
+        out.reserve(room);
+        // The run's bytes are copied in whole blocks, which its store
+        // leaves readable; what is copied past its end is written over.
+        static_assert(held::run_limit <= 32, "a run is copied in 32 bytes");
+        std::memcpy(out.piece(r.size), r.bytes, 32);
     }
 
     // "matrix[n]".
