@@ -2,8 +2,8 @@
 #include "codegen/model_writer.h"
 
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "codegen/token_checks.h"
@@ -71,9 +71,8 @@ struct equation_writer {
             return;
         }
         out.reserve(room);
-        // The run's bytes are copied in whole blocks, which its store
+        // The run's bytes are copied in one block of 32, which its store
         // leaves readable; what is copied past its end is written over.
-        static_assert(held::run_limit <= 32, "a run is copied in 32 bytes");
         std::memcpy(out.piece(r.size), r.bytes, 32);
     }
 

@@ -1,12 +1,11 @@
 // The equations of the model block, held compactly until the block ends.
 // Each equation becomes a series of 32-bit words: a tag in the top bits
-// and a payload (the pieces of text between two variables, gathered in a
-// run; the length of a longer text whose bytes follow; a variable's kind
-// and number with its lead/lag, which takes a second word when it is far
-// from 0). Once an equation is
-// held, the tokens and queues it was read into can be released. An
-// equation with tokens that only a loop could resolve is held as its
-// queue instead, and written token by token.
+// and a payload (the short pieces of text between two variables, gathered
+// in runs; the length of a longer text whose bytes follow; a variable's
+// kind and number with its lead/lag, which takes a second word when it is
+// far from 0). Once an equation is held, the tokens and queues it was
+// read into can be released. An equation with tokens that only a loop
+// could resolve is held as its queue instead, and written token by token.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -74,9 +73,10 @@ constexpr unsigned run_length_bits = 5;
 constexpr std::size_t run_limit = 24;
 static_assert(run_length_bits + run_limit - 1 <= tag_shift, "a run's payload fits in a word");
 
-// Words after the last of a chunk, so that a writer may read the bytes of
-// a run as a whole number of 8-byte blocks of run_limit bytes or more.
+// Words after the last of a chunk, so that 32 bytes can be read from the
+// start of the bytes of any run, as a writer copies them.
 constexpr std::size_t chunk_slack = 8;
+static_assert(run_limit <= 32, "a run's bytes are read in 32");
 
 struct chunk {
     std::unique_ptr<std::uint32_t[]> words;
