@@ -1,7 +1,6 @@
 // The residual procedures _ff and _fff.
 #include "codegen/model_writer.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -96,10 +95,12 @@ struct equation_writer {
             *at++ = c;
         for (char c : std::string_view("[_it"))
             *at++ = c;
-        if (d > 0)
-            *at++ = '+';
-        if (d != 0)
-            at = std::to_chars(at, at + 20, d).ptr;
+        if (d != 0) {
+            *at++ = d > 0 ? '+' : '-';
+            // A bound and a lead/lag, each of at most INT_MAX, less a
+            // bound: the size stays below 2^32.
+            at = put_decimal(at, static_cast<std::uint32_t>(d > 0 ? d : -d));
+        }
         *at++ = ',';
         at = put_decimal(at, n);
         *at++ = ']';
