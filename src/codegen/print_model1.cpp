@@ -25,10 +25,10 @@ struct equation_writer {
     int k = 1;
     bool open = false;
 
-    // Room for every piece but a long text: a variable reference, the
-    // longest, has a name of 7 characters, an offset of 20 and a number
-    // of 10; a text of up to `short_text_limit` characters; a run, copied
-    // in 32; and a break.
+    // Room for every piece but a long text: a variable reference, of at
+    // most 33 characters ("_recur[_it", an offset of 11, ",", a number
+    // of 10, "]"); a text of up to `short_text_limit` characters; a run,
+    // copied in 32; and a break before any of them.
     static constexpr std::size_t short_text_limit = 40;
     static constexpr std::size_t room = 48;
 
