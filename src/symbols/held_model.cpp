@@ -27,8 +27,11 @@ std::uint32_t make_word(tag t, std::uint32_t payload)
 
 // The last chunk, where words go.
 chunk* last = nullptr;
-// The run at the end of the last chunk while pieces may join it, else null.
+// The run at the end of the last chunk while pieces may join it, else
+// null, and its length. An open run holds the words of the longest run;
+// closing it gives back those it does not take.
 std::uint32_t* open_run = nullptr;
+std::size_t open_size = 0;
 
 // A new last chunk with room for at least n words; the rest of the old
 // one is skipped. The slack after its words starts as 0.
@@ -44,9 +47,24 @@ std::uint32_t* open_run = nullptr;
         last->words[size + i] = 0;
 }
 
-// Room for `n` consecutive words in the last chunk.
+// Words for bytes, 4 to a word.
+inline std::size_t byte_words(std::size_t bytes)
+{
+    return (bytes + 3) / 4;
+}
+
+inline void close_run()
+{
+    if (open_run != nullptr) {
+        last->used = static_cast<std::size_t>(open_run - last->words.get()) + 1 + byte_words(open_size);
+        open_run = nullptr;
+    }
+}
+
+// Room for `n` consecutive words in the last chunk, after the run there.
 inline std::uint32_t* room(std::size_t n)
 {
+    close_run();
     if (last == nullptr || last->size - last->used < n)
         new_chunk(n);
     std::uint32_t* p = last->words.get() + last->used;
@@ -54,16 +72,9 @@ inline std::uint32_t* room(std::size_t n)
     return p;
 }
 
-// Words for bytes, 4 to a word.
-inline std::size_t byte_words(std::size_t bytes)
-{
-    return (bytes + 3) / 4;
-}
-
-// Puts a word of its own: the run before it is closed.
+// Puts a word of its own.
 inline void put_word(std::uint32_t w)
 {
-    open_run = nullptr;
     *room(1) = w;
 }
 
@@ -72,26 +83,23 @@ inline void put_word(std::uint32_t w)
 // read as characters, so they need not be cleared.
 inline void put_short_piece(const char* s, std::size_t n)
 {
-    if (open_run != nullptr) {
-        std::size_t size = (*open_run & ((1u << run_length_bits) - 1)) + 1;
-        std::size_t more = byte_words(size + n) - byte_words(size);
-        // The run's bytes must stay together: it grows only in its chunk.
-        if (size + n <= run_limit && last->size - last->used >= more) {
-            last->used += more;
-            char* at = reinterpret_cast<char*>(open_run + 1) + size;
-            for (std::size_t i = 0; i < n; ++i)
-                at[i] = s[i];
-            // The length grows by n, and a piece begins at byte `size`.
-            *open_run += static_cast<std::uint32_t>(n) + (1u << (run_length_bits + size - 1));
-            return;
-        }
+    std::size_t size = open_size;
+    if (open_run != nullptr && size + n <= run_limit) {
+        char* at = reinterpret_cast<char*>(open_run + 1) + size;
+        for (std::size_t i = 0; i < n; ++i)
+            at[i] = s[i];
+        // The length grows by n, and a piece begins at byte `size`.
+        *open_run += static_cast<std::uint32_t>(n) + (1u << (run_length_bits + size - 1));
+        open_size = size + n;
+        return;
     }
-    std::uint32_t* p = room(1 + byte_words(n));
+    std::uint32_t* p = room(1 + byte_words(run_limit));
     char* at = reinterpret_cast<char*>(p + 1);
     for (std::size_t i = 0; i < n; ++i)
         at[i] = s[i];
     p[0] = make_word(W_RUN, static_cast<std::uint32_t>(n - 1));
     open_run = p;
+    open_size = n;
 }
 
 // Puts a piece of text: in a run when it is short, else as a text of its own.
@@ -101,7 +109,6 @@ void put_piece(std::string_view s)
         put_short_piece(s.data(), s.size());
         return;
     }
-    open_run = nullptr;
     std::uint32_t* p = room(1 + byte_words(s.size()));
     p[0] = make_word(W_TEXT, static_cast<std::uint32_t>(s.size()));
     if (!s.empty())
@@ -153,7 +160,6 @@ void token_words(const token* t)
     if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
         put_word(make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased)));
     } else {
-        open_run = nullptr;
         std::uint32_t* p = room(2);
         p[0] = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
         p[1] = static_cast<std::uint32_t>(t->lead_lag);
@@ -177,7 +183,7 @@ bool hold_equation(queue* equation)
     put_word(make_word(W_EQUATION, equation->flag != 0 ? 1 : 0));
     for (void* element : equation->ptr)
         token_words(static_cast<const token*>(element));
-    open_run = nullptr;
+    close_run();
     return true;
 }
 
@@ -221,6 +227,7 @@ struct token_maker {
 void put_as_queue()
 {
     token_maker maker{new_queue()};
+    close_run();
     if (putting) {
         visit_held_words(put_chunk, put_start, maker);
         chunks.resize(put_chunk + 1);
@@ -230,7 +237,6 @@ void put_as_queue()
     // An equation whose first token words cannot hold begins here.
     putting = true;
     put_queue = maker.q;
-    open_run = nullptr;
 }
 
 } // namespace
@@ -290,7 +296,7 @@ void put_text(const char* s)
 queue* end_put_equation()
 {
     putting = false;
-    open_run = nullptr;
+    close_run();
     queue* q = put_queue;
     put_queue = nullptr;
     return q;
