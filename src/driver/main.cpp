@@ -21,10 +21,6 @@
 #  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
 #endif
 
-// Room for the generated program's stream. The writer hands it blocks of
-// 64 KB (ground/output.cpp), so one block's room keeps its writes large.
-static char out_buffer[1 << 16];
-
 int main(int argc, char** argv)
 {
     guard_std_streams();
@@ -64,7 +60,9 @@ int main(int argc, char** argv)
     } else {
         yyout = create_output(fn_out, yyin, model_name);
     }
-    std::setvbuf(yyout, out_buffer, _IOFBF, sizeof out_buffer);
+    // The writer gathers the text in large blocks (ground/output.h), which
+    // go to the file as they are, without a copy into the stream's buffer.
+    std::setvbuf(yyout, nullptr, _IONBF, 0);
     f_out = yyout;
 
     report_out_of_memory();

@@ -73,7 +73,7 @@ void i_output(long long i)
     char* digits = piece_space(longest);
     // Most numbers are counts and positions, which convert faster in 32 bits.
     char* end = i >= 0 && i <= UINT32_MAX
-                    ? std::to_chars(digits, digits + longest, static_cast<std::uint32_t>(i)).ptr
+                    ? put_decimal(digits, static_cast<std::uint32_t>(i))
                     : std::to_chars(digits, digits + longest, i).ptr;
     piece_done(static_cast<std::size_t>(end - digits));
 }

@@ -1,7 +1,9 @@
 // The single writer of generated text, with its 80-column line breaking.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 // The generated program's stream; the scanner's copy stream is the same one.
@@ -107,3 +109,118 @@ inline void piece_done(std::size_t size)
 
 // Writes a signed integer in decimal as one piece.
 void i_output(long long i);
+
+// The number of decimal digits of n.
+inline std::size_t decimal_width(std::uint32_t n)
+{
+    static constexpr std::uint32_t powers[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
+    // n's bits times log10(2) gives the digits or one less; n | 1 keeps 0 at one digit
+    // and differs from n only for even n, which no power of 10 above 1 follows.
+    auto bits = static_cast<unsigned>(32 - __builtin_clz(n | 1));
+    unsigned guess = bits * 1233 >> 12;
+    return guess + ((n | 1) >= powers[guess] ? 1 : 0);
+}
+
+// Writes n in decimal at `at`, where there is room for it, two digits a step;
+// returns the end.
+inline char* put_decimal(char* at, std::uint32_t n)
+{
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    char* end = at + decimal_width(n);
+    char* p = end;
+    while (n >= 100) {
+        unsigned pair = n % 100 * 2;
+        n /= 100;
+        p -= 2;
+        p[0] = pairs[pair];
+        p[1] = pairs[pair + 1];
+    }
+    if (n >= 10) {
+        p[-2] = pairs[n * 2];
+        p[-1] = pairs[n * 2 + 1];
+    } else {
+        p[-1] = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+// The writer's state taken into a local record, for a writer of many short
+// pieces in a row (the residual procedures, the incidence matrix), which a
+// compiler can then keep in registers: made from the globals, it takes
+// their place until `done` gives it back, and nothing else writes between.
+// Its pieces break lines as piece_output and str_output do.
+struct output_cursor {
+    char* next = out_next;
+    char* end = out_next + out_room;
+    std::size_t col = column;
+
+    // Room for n more characters, n far below the buffer's size.
+    void reserve(std::size_t n)
+    {
+        if (static_cast<std::size_t>(end - next) < n)
+            refill();
+    }
+    void refill()
+    {
+        done();
+        flush_output();
+        next = out_next;
+        end = next + out_room;
+    }
+    void done()
+    {
+        out_next = next;
+        out_room = static_cast<std::size_t>(end - next);
+        column = col;
+    }
+    // Where a piece of `size` characters, none a newline, goes: after a
+    // line break when the line is not empty and the piece would run past
+    // column 80. Room for the piece and the break must be reserved.
+    char* piece(std::size_t size)
+    {
+        if (col > 0 && col + size > 80) {
+            *next++ = '\n';
+            col = 0;
+        }
+        char* at = next;
+        next += size;
+        col += size;
+        return at;
+    }
+    // The same for a piece of `size` characters already composed at next.
+    void composed(std::size_t size)
+    {
+        if (col > 0 && col + size > 80) {
+            std::memmove(next + 1, next, size);
+            *next++ = '\n';
+            col = 0;
+        }
+        next += size;
+        col += size;
+    }
+    // A short piece, with room reserved for it and a break.
+    void put(std::string_view s)
+    {
+        char* at = piece(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i)
+            at[i] = s[i];
+    }
+    // A short text with newlines, as str_output writes it; it reserves its room.
+    void put_lines(std::string_view s)
+    {
+        reserve(s.size() + 1);
+        std::size_t first_line = s.find('\n');
+        if (col > 0 && col + first_line > 80) {
+            *next++ = '\n';
+            col = 0;
+        }
+        for (std::size_t i = 0; i < s.size(); ++i)
+            next[i] = s[i];
+        next += s.size();
+        col = s.size() - s.rfind('\n');
+    }
+};

@@ -1,4 +1,4 @@
-// The held model: equations as runs of 32-bit words in fixed-size chunks.
+// The held model: equations as series of 32-bit words in fixed-size chunks.
 #include "symbols/held_model.h"
 
 #include <cstring>
@@ -27,21 +27,44 @@ std::uint32_t make_word(tag t, std::uint32_t payload)
 
 // The last chunk, where words go.
 chunk* last = nullptr;
+// The run at the end of the last chunk while pieces may join it, else
+// null, and its length. An open run holds the words of the longest run;
+// closing it gives back those it does not take.
+std::uint32_t* open_run = nullptr;
+std::size_t open_size = 0;
 
 // A new last chunk with room for at least n words; the rest of the old
-// one is skipped.
+// one is skipped. The slack after its words starts as 0.
 [[gnu::noinline]] void new_chunk(std::size_t n)
 {
     if (last != nullptr && last->used < last->size)
         last->words[last->used++] = make_word(W_SKIP, 0);
     std::size_t size = n > chunk_words ? n : chunk_words;
-    chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size]), size, 0});
+    chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size + chunk_slack]),
+                      size, 0});
     last = &chunks.back();
+    for (std::size_t i = 0; i < chunk_slack; ++i)
+        last->words[size + i] = 0;
 }
 
-// Room for `n` consecutive words in the last chunk.
+// Words for bytes, 4 to a word.
+inline std::size_t byte_words(std::size_t bytes)
+{
+    return (bytes + 3) / 4;
+}
+
+inline void close_run()
+{
+    if (open_run != nullptr) {
+        last->used = static_cast<std::size_t>(open_run - last->words.get()) + 1 + byte_words(open_size);
+        open_run = nullptr;
+    }
+}
+
+// Room for `n` consecutive words in the last chunk, after the run there.
 inline std::uint32_t* room(std::size_t n)
 {
+    close_run();
     if (last == nullptr || last->size - last->used < n)
         new_chunk(n);
     std::uint32_t* p = last->words.get() + last->used;
@@ -49,46 +72,47 @@ inline std::uint32_t* room(std::size_t n)
     return p;
 }
 
-void put(std::uint32_t w)
+// Puts a word of its own.
+inline void put_word(std::uint32_t w)
 {
     *room(1) = w;
 }
 
-// Up to three characters in a row share a word. Adds c to the word
-// `open` while it has room (it is null once it is full), or else begins a
-// word at p and returns true.
-bool pack_char(std::uint32_t*& open, std::uint32_t* p, char c)
+// Appends a piece of 1 to run_limit characters to the open run, or
+// begins a run with it. The bytes of a run after its length are never
+// read as characters, so they need not be cleared.
+inline void put_short_piece(const char* s, std::size_t n)
 {
-    auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
-    if (open != nullptr) {
-        std::uint32_t n = (*open >> 24) & 3;
-        *open = (*open & ~(3u << 24)) | code << (8 * n) | (n + 1) << 24;
-        if (n + 1 == 3)
-            open = nullptr;
-        return false;
+    std::size_t size = open_size;
+    if (open_run != nullptr && size + n <= run_limit) {
+        char* at = reinterpret_cast<char*>(open_run + 1) + size;
+        for (std::size_t i = 0; i < n; ++i)
+            at[i] = s[i];
+        // The length grows by n, and a piece begins at byte `size`.
+        *open_run += static_cast<std::uint32_t>(n) + (1u << (run_length_bits + size - 1));
+        open_size = size + n;
+        return;
     }
-    *p = make_word(W_CHARS, code | 1u << 24);
-    open = p;
-    return true;
+    std::uint32_t* p = room(1 + byte_words(run_limit));
+    char* at = reinterpret_cast<char*>(p + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        at[i] = s[i];
+    p[0] = make_word(W_RUN, static_cast<std::uint32_t>(n - 1));
+    open_run = p;
+    open_size = n;
 }
 
-// Puts a text of other than one character at p; returns the word after it.
-std::uint32_t* text_words(std::uint32_t* p, std::string_view s)
+// Puts a piece of text: in a run when it is short, else as a text of its own.
+void put_piece(std::string_view s)
 {
-    if (s.size() == 2 || s.size() == 3) {
-        std::uint32_t payload = static_cast<std::uint32_t>(s.size()) << 24;
-        for (std::size_t i = 0; i < s.size(); ++i)
-            payload |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])) << (8 * i);
-        *p++ = make_word(W_SHORT_TEXT, payload);
-        return p;
+    if (!s.empty() && s.size() <= run_limit) {
+        put_short_piece(s.data(), s.size());
+        return;
     }
-    std::size_t n = (s.size() + 3) / 4;
+    std::uint32_t* p = room(1 + byte_words(s.size()));
     p[0] = make_word(W_TEXT, static_cast<std::uint32_t>(s.size()));
-    if (n > 0) {
-        p[n] = 0;
+    if (!s.empty())
         std::memcpy(p + 1, s.data(), s.size());
-    }
-    return p + 1 + n;
 }
 
 // The short tag of a variable kind; W_SKIP for kinds that hold no number.
@@ -119,102 +143,74 @@ bool holds_as_words(const token* t)
     return variable_tag(t->endo_exo) != W_SKIP && static_cast<std::uint32_t>(t->nbr) < payload_limit;
 }
 
-// Puts a variable of the short tag `short_tag` at p; returns the word
-// after it.
-std::uint32_t* variable_words(std::uint32_t* p, tag short_tag, int number, int lead_lag)
+// Puts a variable of the short tag `short_tag`.
+void variable_words(tag short_tag, int number, int lead_lag)
 {
     auto nbr = static_cast<std::uint32_t>(number);
     long long biased = static_cast<long long>(lead_lag) + short_bias;
     if (nbr < short_limit && biased >= 0 && biased < (1 << short_shift)) {
-        *p++ = make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased));
+        put_word(make_word(short_tag, nbr << short_shift | static_cast<std::uint32_t>(biased)));
     } else {
-        *p++ = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
-        *p++ = static_cast<std::uint32_t>(lead_lag);
+        std::uint32_t* p = room(2);
+        p[0] = make_word(static_cast<tag>(short_tag + (W_ENDO_LONG - W_ENDO)), nbr);
+        p[1] = static_cast<std::uint32_t>(lead_lag);
     }
-    return p;
 }
 
-// Puts a token other than a single character at p; returns the word
-// after it.
-std::uint32_t* token_words(std::uint32_t* p, const token* t)
+// Puts a token that words can hold.
+void token_words(const token* t)
 {
     if (t->piece != 0) {
-        *p++ = make_word(W_PIECE, t->piece);
-        return p;
+        put_piece(piece_text(t->piece));
+        return;
     }
-    if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM)
-        return text_words(p, t->name);
-    return variable_words(p, variable_tag(t->endo_exo), t->nbr, t->lead_lag);
+    if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM) {
+        put_piece(t->name);
+        return;
+    }
+    variable_words(variable_tag(t->endo_exo), t->nbr, t->lead_lag);
 }
 
 } // namespace
 
 bool hold_equation(queue* equation)
 {
-    // The words it takes at most: a tag, and per token one word, or two
-    // for a far lead/lag, or a text's length word and its bytes.
     bool words = !hold_as_queues;
-    std::size_t need = 1;
-    for (std::size_t i = 0; words && i < equation->ptr.size(); ++i) {
-        const token* t = token_at(equation, i);
-        words = holds_as_words(t);
-        if (t->piece != 0)
-            need += 1;
-        else if (t->nbr == NBR_TEXT || t->endo_exo == KIND_PARAM)
-            need += 1 + (std::strlen(t->name) + 3) / 4;
-        else
-            need += 2;
-    }
+    for (std::size_t i = 0; words && i < equation->ptr.size(); ++i)
+        words = holds_as_words(token_at(equation, i));
     if (!words) {
         // Held for the rest of the run: no spare room.
         equation->ptr.shrink_to_fit();
-        put(make_word(W_QUEUE, static_cast<std::uint32_t>(queues.size())));
+        put_word(make_word(W_QUEUE, static_cast<std::uint32_t>(queues.size())));
         queues.push_back(equation);
         return false;
     }
-    std::uint32_t* start = room(need);
-    std::uint32_t* p = start;
-    *p++ = make_word(W_EQUATION, equation->flag != 0 ? 1 : 0);
-    // The word of the last characters put, while more may join it.
-    std::uint32_t* chars = nullptr;
-    for (void* element : equation->ptr) {
-        const token* t = static_cast<const token*>(element);
-        if (t->nbr == NBR_TEXT && t->piece == 0 && t->name[0] != '\0' && t->name[1] == '\0') {
-            if (pack_char(chars, p, t->name[0]))
-                ++p;
-            continue;
-        }
-        chars = nullptr;
-        p = token_words(p, t);
-    }
-    // Words reserved but not taken go back to the chunk.
-    chunks.back().used -= need - static_cast<std::size_t>(p - start);
+    put_word(make_word(W_EQUATION, equation->flag != 0 ? 1 : 0));
+    for (void* element : equation->ptr)
+        token_words(static_cast<const token*>(element));
+    close_run();
     return true;
 }
 
-// The equation being put in token by token: where its words begin, the
-// word of its last characters while more may join it, and its queue
-// once a token has come that words cannot hold.
+// The equation being put in token by token: where its words begin, and
+// its queue once a token has come that words cannot hold.
 namespace {
 
 bool putting = false;
 std::size_t put_chunk = 0;
 std::size_t put_start = 0;
-std::uint32_t* put_chars = nullptr;
 queue* put_queue = nullptr;
 
-// Room for n words of the equation being put, which is begun if none is.
-inline std::uint32_t* put_room(std::size_t n)
+// Begins the equation being put, if none is.
+inline void begin_put()
 {
     if (!putting) {
         putting = true;
         put_queue = nullptr;
-        *room(1) = make_word(W_EQUATION, 0);
+        put_word(make_word(W_EQUATION, 0));
         put_chunk = chunks.size() - 1;
         put_start = chunks.back().used - 1;
     }
-    put_chars = nullptr;
-    return room(n);
 }
 
 // Turns the words put so far into tokens of a queue and takes them out
@@ -236,6 +232,7 @@ struct token_maker {
 void put_as_queue()
 {
     token_maker maker{new_queue()};
+    close_run();
     if (putting) {
         visit_held_words(put_chunk, put_start, maker);
         chunks.resize(put_chunk + 1);
@@ -245,7 +242,6 @@ void put_as_queue()
     // An equation whose first token words cannot hold begins here.
     putting = true;
     put_queue = maker.q;
-    put_chars = nullptr;
 }
 
 } // namespace
@@ -254,7 +250,8 @@ void put_token(const token* t)
 {
     if (put_queue == nullptr) {
         if (t->nbr == NBR_TEXT && t->piece != 0) {
-            *put_room(1) = make_word(W_PIECE, t->piece);
+            begin_put();
+            put_piece(piece_text(t->piece));
             return;
         }
         if (t->nbr == NBR_TEXT || (t->endo_exo == KIND_PARAM && holds_as_words(t))) {
@@ -262,8 +259,8 @@ void put_token(const token* t)
             return;
         }
         if (holds_as_words(t)) {
-            std::uint32_t* p = put_room(2);
-            last->used -= 2 - static_cast<std::size_t>(token_words(p, t) - p);
+            begin_put();
+            token_words(t);
             return;
         }
         put_as_queue();
@@ -277,23 +274,17 @@ void put_char(char c)
         add_to_queue(put_queue, fixed_token(char_text(c)));
         return;
     }
-    if (put_chars == nullptr)
-        pack_char(put_chars, put_room(1), c);
-    else
-        pack_char(put_chars, nullptr, c);
+    begin_put();
+    put_short_piece(&c, 1);
 }
 
 namespace {
 
-// A text put into the equation, as a token of `s` if words cannot hold
-// it; `make` gives that token.
+// A text of other than one character put into the equation, as a token
+// of `s` if words cannot hold it; `make` gives that token.
 template <class Make>
-void put_text_as(std::string_view s, Make make)
+void put_long_text(std::string_view s, Make make)
 {
-    if (s.size() == 1) {
-        put_char(s[0]);
-        return;
-    }
     if (put_queue != nullptr) {
         add_to_queue(put_queue, make());
         return;
@@ -303,9 +294,8 @@ void put_text_as(std::string_view s, Make make)
         add_to_queue(put_queue, make());
         return;
     }
-    std::size_t need = 1 + (s.size() + 3) / 4;
-    std::uint32_t* p = put_room(need);
-    last->used -= need - static_cast<std::size_t>(text_words(p, s) - p);
+    begin_put();
+    put_piece(s);
 }
 
 } // namespace
@@ -316,12 +306,16 @@ void put_text(const char* s)
         put_char(s[0]);
         return;
     }
-    put_text_as(s, [s] { return make_token(s, NBR_TEXT); });
+    put_long_text(s, [s] { return make_token(s, NBR_TEXT); });
 }
 
 void put_text(std::string_view s)
 {
-    put_text_as(s, [s] { return make_token(keep_text(s), NBR_TEXT); });
+    if (s.size() == 1) {
+        put_char(s[0]);
+        return;
+    }
+    put_long_text(s, [s] { return make_token(keep_text(s), NBR_TEXT); });
 }
 
 bool put_variable(const var_ref& found, int lead_lag)
@@ -335,8 +329,8 @@ bool put_variable(const var_ref& found, int lead_lag)
     tag short_tag = variable_tag(found.endo_exo);
     if (short_tag == W_SKIP || static_cast<std::uint32_t>(found.nbr) >= payload_limit)
         return false;
-    std::uint32_t* p = put_room(2);
-    last->used -= 2 - static_cast<std::size_t>(variable_words(p, short_tag, found.nbr, lead_lag) - p);
+    begin_put();
+    variable_words(short_tag, found.nbr, lead_lag);
     return true;
 }
 
@@ -344,18 +338,19 @@ void forget_put_equation()
 {
     if (!putting)
         return;
+    // The open run, if any, lies among the words taken out.
+    open_run = nullptr;
     chunks.resize(put_chunk + 1);
     last = &chunks.back();
     last->used = put_start;
     putting = false;
-    put_chars = nullptr;
     put_queue = nullptr;
 }
 
 queue* end_put_equation()
 {
     putting = false;
-    put_chars = nullptr;
+    close_run();
     queue* q = put_queue;
     put_queue = nullptr;
     return q;
@@ -367,7 +362,7 @@ void clear_held_model()
     last = nullptr;
     queues.clear();
     putting = false;
-    put_chars = nullptr;
+    open_run = nullptr;
     put_queue = nullptr;
 }
 

@@ -118,7 +118,7 @@ token* make_token(const char* s, int nbr)
 static token single_char_tokens[256];
 static std::map<std::string, token, std::less<>> piece_tokens;
 // The pieces by number; number 0 stands for no piece.
-static std::vector<const char*> pieces = {nullptr};
+static std::vector<std::string_view> pieces = {std::string_view()};
 
 static token* piece_token(const char* s)
 {
@@ -136,7 +136,7 @@ static token* piece_token(const char* s)
     return &found->second;
 }
 
-const char* piece_text(unsigned piece)
+std::string_view piece_text(unsigned piece)
 {
     return pieces[piece];
 }

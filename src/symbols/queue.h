@@ -73,7 +73,7 @@ token* make_token(const char* s, int nbr);
 // shared by all its occurrences and never released.
 token* fixed_token(const char* s);
 // The text of the fixed piece numbered `piece` (token::piece).
-const char* piece_text(unsigned piece);
+std::string_view piece_text(unsigned piece);
 // A token for a variable or parameter of the table.
 token* create_var(var* p);
 // The same from what a lookup found, without reading the entry of a variable.

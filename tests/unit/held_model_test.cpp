@@ -320,6 +320,28 @@ TEST(HeldModelTranslation, EquationsAcrossTheInputBufferWriteWhatTheQueuePathWri
     EXPECT_EQ(compact.program, translate(model, true).program);
 }
 
+// The pieces between two variables are held together; where they reach
+// past column 80, each piece must still decide about its own break.
+TEST(HeldModelTranslation, PiecesHeldTogetherBreakLinesAsTheyDoApart)
+{
+    // Texts from 1 character to past what is held together, between
+    // variables, so that their pieces meet the line's end at every offset.
+    const char* texts[] = {"a", "0.5", "(a-bb)", "exp(a)", "(0.25*(bb-a))", "(a*bb+1.5)*(0.125-a)"};
+    const char* operators = "*+-/";
+    std::string model = "var y0-y29; parameters a bb; model;\n";
+    for (int i = 0; i < 30; ++i) {
+        model += "y" + std::to_string(i) + " = y0";
+        for (int j = 0; j < 12; ++j)
+            model += std::string(1, operators[j % 4]) + texts[(i + j * 5) % 6] + operators[(i + j) % 4] +
+                     texts[(i * j) % 6] + "*y" + std::to_string((i + j) % 30) + (j % 3 == 0 ? "(-1)" : "");
+        model += ";\n";
+    }
+    model += "end;\n";
+    translation compact = translate(model);
+    EXPECT_EQ(compact.status, 0) << compact.messages;
+    EXPECT_EQ(compact.program, translate(model, true).program);
+}
+
 TEST(HeldModelTranslation, ALongLoopWritesWhatTheQueuePathWrites)
 {
     // Enough equations to fill several chunks of the held model.

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
+#include "ground/output.h"
 #include "symbols/incidence.h"
+#include "test_streams.h"
 
 namespace {
 
@@ -89,6 +92,55 @@ TEST(IncidenceTable, GrowsAtBothEndsAsAPlainTableWould)
                     << "row " << r << " column " << c << " of " << columns;
         expect_same_numbers(plain);
     }
+}
+
+// The matrix as the program writes it: numbers of every width, counted
+// across rows, and lines broken before a piece that would pass column 80,
+// where " " and a number are two pieces and " 0" is one.
+TEST(IncidenceTable, TheWrittenMatrixBreaksLinesAsItsPiecesDo)
+{
+    const int n = 1200;
+    // The current period of every variable, and leads and lags in no
+    // regular pattern, so that entries meet the line's end at every column.
+    auto marked = [](int row, int column) {
+        return row == 1 || (column * 7919 + row * 104729) % 13 < 6;
+    };
+    // Names whose order is their number's, as the columns go.
+    auto name = [](int c) { return "y" + std::to_string(10000 + c); };
+    std::string model = "var";
+    for (int c = 0; c < n; ++c)
+        model += " " + name(c);
+    model += ";\nmodel;\n";
+    for (int c = 0; c < n; ++c) {
+        std::string y = name(c);
+        model += y + " = 1" + (marked(0, c) ? " + " + y + "(-1)" : "") +
+                 (marked(2, c) ? " + " + y + "(+1)" : "") + ";\n";
+    }
+    model += "end;\n";
+    std::string program = translate(model).program;
+    std::size_t begin = program.find("let _iy = ");
+    std::size_t end = program.find("_ykmin");
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+
+    // The same pieces through the writer, after a newline as there.
+    capture_output();
+    str_output("\n");
+    int number = 0;
+    for (int r = 0; r < 3; ++r) {
+        str_output(r == 0 ? "let _iy = " : "let temp =");
+        for (int c = 0; c < n; ++c) {
+            if (marked(r, c)) {
+                str_output(" ");
+                str_output(std::to_string(++number));
+            } else {
+                str_output(" 0");
+            }
+        }
+        str_output(";\n");
+        str_output(r == 0 ? "_iy = _iy';\n" : "_iy = _iy | (temp');\n");
+    }
+    EXPECT_EQ("\n" + program.substr(begin, end - begin), captured_output());
 }
 
 } // namespace
