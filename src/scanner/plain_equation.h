@@ -15,8 +15,8 @@ struct queue;
 
 // An equation begins.
 void plain_begin();
-// A token of the equation; each returns false when the equation cannot
-// be read whole.
+// A token of the equation: a text (name or number) always joins it; the
+// others return false when the equation cannot be read whole.
 void plain_text(const char* s, std::size_t length);
 bool plain_char(char c);
 bool plain_variable(const var_ref& found, int lead_lag, bool lead_written);
