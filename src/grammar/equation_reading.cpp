@@ -1,6 +1,7 @@
 // Expressions read into the held model or into token queues.
 #include "grammar/equation_reading.h"
 
+#include "grammar/parser_state.h"
 #include "scanner/scanner.h"
 #include "symbols/held_model.h"
 #include "symbols/queue.h"
@@ -24,6 +25,21 @@ void put_queue(const queue* element)
         put_token(static_cast<const token*>(p));
 }
 
+// The expression put so far may go on with the next token: unless the
+// parser has read that token already, the scanner may make it a run.
+void may_go_on()
+{
+    if (!lookahead_read())
+        pieces_may_follow();
+}
+
+// An expression put into the held model, which may go on.
+queue* held_expression()
+{
+    may_go_on();
+    return held_directly;
+}
+
 } // namespace
 
 queue* const held_directly = &held_model_stand_in;
@@ -37,7 +53,7 @@ void begin_model_equations()
 void next_model_item()
 {
     if (direct())
-        equation_may_begin();
+        may_go_on();
 }
 
 void end_model_equations()
@@ -50,9 +66,16 @@ void enter_queued()
     ++queued_depth;
 }
 
-void leave_queued()
+queue* leave_queued(queue* read)
 {
     --queued_depth;
+    return read;
+}
+
+queue* held_pieces()
+{
+    // The token that ended the run comes next.
+    return held_directly;
 }
 
 queue* start_expression(token* t)
@@ -60,15 +83,17 @@ queue* start_expression(token* t)
     if (!direct())
         return create_queue(t);
     put_token(t);
-    return held_directly;
+    return held_expression();
 }
 
 queue* start_with_element(queue* element)
 {
-    if (element == held_directly || !direct())
+    if (element == held_directly)
+        return held_expression();
+    if (!direct())
         return element;
     put_queue(element);
-    return held_directly;
+    return held_expression();
 }
 
 queue* add_token(queue* q, token* t)
@@ -76,7 +101,7 @@ queue* add_token(queue* q, token* t)
     if (q != held_directly)
         return add_to_queue(q, t);
     put_token(t);
-    return q;
+    return held_expression();
 }
 
 queue* add_text(queue* q, const char* s)
@@ -84,7 +109,7 @@ queue* add_text(queue* q, const char* s)
     if (q != held_directly)
         return add_to_queue(q, make_token(s, NBR_TEXT));
     put_text(s);
-    return q;
+    return held_expression();
 }
 
 queue* add_fixed(queue* q, const char* s)
@@ -92,7 +117,7 @@ queue* add_fixed(queue* q, const char* s)
     if (q != held_directly)
         return add_to_queue(q, fixed_token(s));
     put_text(s);
-    return q;
+    return held_expression();
 }
 
 queue* add_element(queue* q, queue* element)
@@ -101,13 +126,15 @@ queue* add_element(queue* q, queue* element)
         return element == held_directly ? q : copy_queue(q, element);
     if (element != held_directly)
         put_queue(element);
-    return q;
+    return held_expression();
 }
 
 void open_group()
 {
-    if (direct())
+    if (direct()) {
         put_char('(');
+        may_go_on();
+    }
 }
 
 queue* close_group(queue* inner)
@@ -121,8 +148,10 @@ queue* close_group(queue* inner)
 
 void equals_sign()
 {
-    if (direct())
+    if (direct()) {
         put_token(fixed_token(" -("));
+        may_go_on();
+    }
 }
 
 queue* end_equation(queue* left, queue* right)

@@ -1,8 +1,10 @@
 // Where the tokens of an expression go as the grammar reduces them. An
 // equation of the model block outside loops and '#' lines goes straight
 // into the held model, token by token in the order written: no queue is
-// built for it. Every other expression is read into token queues, which
-// loops expand and value statements write.
+// built for it, and the scanner puts runs of the tokens such an
+// expression takes as they stand itself (PIECES). Every other expression
+// is read into token queues, which loops expand and value statements
+// write.
 #pragma once
 
 struct queue;
@@ -14,14 +16,15 @@ extern queue* const held_directly;
 // The model block's equations are read from its head to its end.
 void begin_model_equations();
 void end_model_equations();
-// An item of the model block may begin: the scanner may read a plain
-// equation whole.
+// An item of the model block may begin: its first tokens may be a run.
 void next_model_item();
 // A loop head or a '#' line: until its end, expressions are read into
-// queues. The two calls pair up.
+// queues. The two calls pair up; leave_queued returns what was read.
 void enter_queued();
-void leave_queued();
+queue* leave_queued(queue* read);
 
+// An expression that begins with a run of pieces the scanner put.
+queue* held_pieces();
 // An expression's first token, or first element (a group, an indexed
 // name, a sum or product, as a queue or held_directly).
 queue* start_expression(token* t);

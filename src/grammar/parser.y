@@ -17,6 +17,12 @@ struct file_name {
     const char* name;
     const char* ext;
 };
+
+/* A loop's head and what its body read: equations, or a summand. */
+struct loop_body {
+    loop* head;
+    queue* body;
+};
 }
 
 %code provides {
@@ -50,7 +56,6 @@ static void declare_range(const char* first, const char* last);
 static void entry_written();
 static queue* loop_equations(loop* l, const queue* body);
 static void model_item_held(bool as_words);
-static void model_item_may_begin();
 
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
@@ -64,6 +69,7 @@ static void model_item_may_begin();
     loop* p_loop;
     lead_lag_text lead_lag;
     file_name file;
+    loop_body looped;
     bool flag;
 }
 
@@ -83,13 +89,14 @@ static void model_item_may_begin();
 %token POUND 319 EOL 320
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323 VAR_LEAD 324
-%token <p_queue> PLAIN_EQUATION 325
+%token PIECES 325
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
 %type <p_queue> expression elem_exp var_exp indexed_var_exp sum_exp prod_exp
 %type <flag> model_loop
 %type <lead_lag> lead_lag
 %type <p_loop> loop_init
+%type <looped> loop_body operator_body
 %type <string> loop_index number
 %type <p_queue> period_list value_list value_list1 value_list2
 %type <p_queue> triangular_matrix triangular_row matrix_elem
@@ -182,7 +189,7 @@ varlist
 
 /* The variables are numbered before the first equation is scanned. */
 model
-    : MODEL ';' { print_var(); begin_model_equations(); model_item_may_begin(); } model_body END  { end_model_equations(); print_model(); }
+    : MODEL ';' { print_var(); begin_model_equations(); next_model_item(); } model_body END  { end_model_equations(); print_model(); }
     ;
 
 /* The equations and '#' lines of the model block, each held as soon as it
@@ -198,7 +205,7 @@ model_body
     ;
 
 model_loop
-    : DO loop_init ';' equation_list ENDO ';'   { leave_queued(); $$ = do_loop($2, $4, held_model_target); }
+    : DO loop_body              { $$ = do_loop($2.head, $2.body, held_model_target); }
     ;
 
 /* Equations and '#' lines of a loop body in order, inner loops expanded
@@ -212,18 +219,15 @@ equation_list
     | do_loop
     ;
 
-/* left = right becomes the residual left -(right). The scanner reads a
- * plain equation of the model block whole and puts it as these rules
- * would (PLAIN_EQUATION, with what end_equation gives). */
+/* left = right becomes the residual left -(right). */
 equation
     : expression equals_sign expression ';'    { $$ = end_equation($1, $3); }
     | expression ';'                    { $$ = end_equation($1, nullptr); }
-    | PLAIN_EQUATION
     ;
 
 /* A '#' line: expressions separated by ';', written as a statement. */
 other_inst
-    : pound p_expr EOL          { leave_queued(); $$ = mark_pound($2); }
+    : pound p_expr EOL          { $$ = mark_pound(leave_queued($2)); }
     ;
 
 p_expr
@@ -333,7 +337,20 @@ matrix_elem
 /* ---- Loops ------------------------------------------------------------- */
 
 do_loop
-    : DO loop_init ';' equation_list ENDO ';'   { leave_queued(); $$ = loop_equations($2, $4); }
+    : DO loop_body              { $$ = loop_equations($2.head, $2.body); }
+    ;
+
+/* The head and body of a loop, of a sum and of a product: from the
+ * head's reduction on, the body's expressions are read into queues,
+ * which the loop expands; the body's end leaves that again. These
+ * wrappers end where their constructs end, so the parser's stack holds
+ * what it held without them. */
+loop_body
+    : loop_init ';' equation_list ENDO ';'      { $$ = {$1, leave_queued($3)}; }
+    ;
+
+operator_body
+    : loop_init ':' expression ')'              { $$ = {$1, leave_queued($3)}; }
     ;
 
 /* The index is entered once the token after the head has been read, so
@@ -350,11 +367,11 @@ loop_index
     ;
 
 sum_exp
-    : SUM '(' loop_init ':' expression ')'      { leave_queued(); $$ = operator_loop($3, $5, "+"); }
+    : SUM '(' operator_body     { $$ = operator_loop($3.head, $3.body, "+"); }
     ;
 
 prod_exp
-    : PROD '(' loop_init ':' expression ')'     { leave_queued(); $$ = operator_loop($3, $5, "*"); }
+    : PROD '(' operator_body    { $$ = operator_loop($3.head, $3.body, "*"); }
     ;
 
 /* ---- Expressions ------------------------------------------------------- */
@@ -364,9 +381,13 @@ prod_exp
  * model holds millions of them, so they get no nonterminal of their own,
  * the first one neither. Every variable occurrence gets its lead or lag,
  * 0 when none is written. Groups (parentheses, indexed names, sums and
- * products) are read as elements and joined. */
+ * products) are read as elements and joined. In an expression put
+ * straight into the held model the scanner puts runs of the tokens
+ * taken as they stand itself (PIECES): these rules decide everything
+ * else. */
 expression
-    : expression NAME                   { $$ = add_text($1, $2); }
+    : expression PIECES                 { $$ = $1; }
+    | expression NAME                   { $$ = add_text($1, $2); }
     | expression ','                    { $$ = add_fixed($1, ","); }
     | expression OPERATORS              { $$ = add_fixed($1, $2); }
     | expression ':'                    { $$ = add_fixed($1, ":"); }
@@ -377,6 +398,7 @@ expression
     | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_token($1, without_lead_lag($2)); }
     | expression VAR_LEAD               { $$ = add_token($1, scanned_lead_lag($2)); }
     | expression elem_exp               { $$ = add_element($1, $2); }
+    | PIECES                            { $$ = held_pieces(); }
     | NAME                              { $$ = start_expression(text($1)); }
     | ','                               { $$ = start_expression(fixed_token(",")); }
     | OPERATORS                         { $$ = start_expression(fixed_token($1)); }
@@ -664,15 +686,12 @@ static token* scanned_lead_lag(token* t)
 static void model_item_held(bool as_words)
 {
     equations_held(as_words);
-    model_item_may_begin();
+    next_model_item();
 }
 
-/* The scanner may read the next item whole only if it is the next token
- * to be scanned, which it is after each item and after the block's head. */
-static void model_item_may_begin()
+bool lookahead_read()
 {
-    if (yychar == YYEMPTY)
-        next_model_item();
+    return yychar != YYEMPTY;
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to
@@ -696,6 +715,6 @@ static void declare_range(const char* first, const char* last)
  * be one of them. */
 static void entry_written()
 {
-    if (yychar == YYEMPTY)
+    if (!lookahead_read())
         entry_done();
 }

@@ -2,3 +2,7 @@
 #pragma once
 
 extern int varlist_flag; // kind given to the names of the declaration being read
+
+// Whether the parser has read the token after the rule it is reducing
+// (defined with the grammar, which holds the parser's look-ahead).
+bool lookahead_read();

@@ -7,12 +7,11 @@ extern std::FILE* yyout;
 extern int yylineno;
 
 int yylex();
-// Classifies a name read in a block against the variable table, fills
-// yylval and returns VAR_ID, INDEX or NAME.
-int name_var(const char* s, int length);
-// The next token may begin an equation of the model block outside loops
-// and '#' lines: if it is a plain equation, the scanner reads it whole,
-// puts it into the held model and returns PLAIN_EQUATION.
-void equation_may_begin();
+// The next token may go on with an expression of the model block that
+// the grammar puts straight into the held model (or begin the next item
+// there): the scanner may put the tokens that such an expression takes
+// as they stand into the held model itself, and return PIECES for them,
+// followed by the token that ended the run.
+void pieces_may_follow();
 // Starts scanning `input` afresh, at the top level, on line 1.
 void scanner_restart(std::FILE* input);

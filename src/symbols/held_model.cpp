@@ -318,33 +318,25 @@ void put_text(std::string_view s)
     put_long_text(s, [s] { return make_token(keep_text(s), NBR_TEXT); });
 }
 
-bool put_variable(const var_ref& found, int lead_lag)
+void put_variable(const var_ref& found, int lead_lag)
 {
-    if (put_queue != nullptr || found.nbr < 0)
-        return false;
-    if (found.endo_exo == KIND_PARAM) {
-        put_text(std::string_view(found.entry->name));
-        return true;
+    lead_lag = clamped_lead_lag(lead_lag);
+    record_lead_lag(found.endo_exo, found.nbr, lead_lag);
+    if (put_queue == nullptr && found.nbr >= 0) {
+        if (found.endo_exo == KIND_PARAM) {
+            put_text(std::string_view(found.entry->name));
+            return;
+        }
+        tag short_tag = variable_tag(found.endo_exo);
+        if (short_tag != W_SKIP && static_cast<std::uint32_t>(found.nbr) < payload_limit) {
+            begin_put();
+            variable_words(short_tag, found.nbr, lead_lag);
+            return;
+        }
     }
-    tag short_tag = variable_tag(found.endo_exo);
-    if (short_tag == W_SKIP || static_cast<std::uint32_t>(found.nbr) >= payload_limit)
-        return false;
-    begin_put();
-    variable_words(short_tag, found.nbr, lead_lag);
-    return true;
-}
-
-void forget_put_equation()
-{
-    if (!putting)
-        return;
-    // The open run, if any, lies among the words taken out.
-    open_run = nullptr;
-    chunks.resize(put_chunk + 1);
-    last = &chunks.back();
-    last->used = put_start;
-    putting = false;
-    put_queue = nullptr;
+    token* t = create_var(found);
+    t->lead_lag = lead_lag;
+    put_token(t);
 }
 
 queue* end_put_equation()

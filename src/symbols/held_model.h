@@ -35,13 +35,10 @@ void put_char(char c);
 void put_text(const char* s);
 // A text that need not outlive the call.
 void put_text(std::string_view s);
-// A variable or parameter with its lead/lag (clamped), as put_token puts
-// its token, but without one and without recording the lead/lag: false,
-// and nothing put, when words cannot hold it.
-bool put_variable(const var_ref& found, int lead_lag);
-// Takes out what was put of the equation being put, as if it had not
-// begun.
-void forget_put_equation();
+// A variable or parameter with the lead/lag written after it, as the
+// grammar puts its token: the lead/lag is clamped and recorded, and the
+// variable put as words, or as its token when words cannot hold it.
+void put_variable(const var_ref& found, int lead_lag);
 queue* end_put_equation();
 // Forgets every held equation (a model file has one model block; the
 // unit tests hold several).
