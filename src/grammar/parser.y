@@ -28,6 +28,8 @@ struct loop_body {
 %code provides {
 int yylex();
 void yyerror(const char* s);
+/* The name of a token kind as the grammar declares it ("END", "';'"). */
+const char* token_name(int kind);
 }
 
 %{
@@ -73,8 +75,9 @@ static void model_item_held(bool as_words);
     bool flag;
 }
 
-/* Token kinds with the codes the scanner returns; keep in step with the
- * scanner's rules. */
+/* Token kinds with the codes the scanner returns. The table of their
+ * names serves token_name. */
+%token-table
 %token END 258 ENDVAL 259 INITVAL 260 MODEL 261 PERIODS 262 SHOCKS 263
 %token VALUES 264 VAR 265 VAREXO 266 VARRECUR 267 EQUAL 268
 %token SUM 272 PROD 273 TO 274 MSHOCKS 275 LONGNAMES 276 PARAMETERS 277
@@ -692,6 +695,11 @@ static void model_item_held(bool as_words)
 bool lookahead_read()
 {
     return yychar != YYEMPTY;
+}
+
+const char* token_name(int kind)
+{
+    return yytname[YYTRANSLATE(kind)];
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to

@@ -2,60 +2,63 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "parser.hpp"
 #include "scanner/scanner.h"
+#include "symbols/held_model.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 #include "test_streams.h"
 
 namespace {
 
-const std::map<int, const char*> kind_names = {
-    {END, "END"}, {ENDVAL, "ENDVAL"}, {INITVAL, "INITVAL"}, {MODEL, "MODEL"},
-    {PERIODS, "PERIODS"}, {SHOCKS, "SHOCKS"}, {VALUES, "VALUES"}, {VAR, "VAR"},
-    {VAREXO, "VAREXO"}, {VARRECUR, "VARRECUR"}, {EQUAL, "EQUAL"}, {SUM, "SUM"},
-    {PROD, "PROD"}, {TO, "TO"}, {MSHOCKS, "MSHOCKS"}, {LONGNAMES, "LONGNAMES"},
-    {PARAMETERS, "PARAMETERS"}, {KOR2VEC, "KOR2VEC"}, {RPLOT, "RPLOT"}, {DO, "DO"},
-    {ENDO, "ENDO"}, {BY, "BY"}, {DOLLAR, "DOLLAR"}, {STEADY, "STEADY"},
-    {STDERR, "STDERR"}, {DSAMPLE, "DSAMPLE"}, {STOCH_SIMUL, "STOCH_SIMUL"},
-    {DR_ALGO, "DR_ALGO"}, {SIMUL_ALGO, "SIMUL_ALGO"}, {DROP, "DROP"}, {LINEAR, "LINEAR"},
-    {ORDER, "ORDER"}, {REPLIC, "REPLIC"}, {AR, "AR"}, {NOCORR, "NOCORR"},
-    {NOMOMENTS, "NOMOMENTS"}, {NOFUNCTIONS, "NOFUNCTIONS"}, {SIGMA_E, "SIGMA_E"},
-    {RESOL, "RESOL"}, {SIMUL, "SIMUL"}, {IRF, "IRF"}, {DISP_DR, "DISP_DR"},
-    {DISP_MOMENTS, "DISP_MOMENTS"}, {D_CORR, "D_CORR"}, {SHOCK_SIZE, "SHOCK_SIZE"},
-    {OPTIM_WEIGHTS, "OPTIM_WEIGHTS"}, {OSR_PARAMS, "OSR_PARAMS"}, {OSR, "OSR"},
-    {CALIB_VAR, "CALIB_VAR"}, {CALIB, "CALIB"}, {KORVTYPE, "KORVTYPE"},
-    {KORVSAVE, "KORVSAVE"}, {INUMBER, "INUMBER"}, {DNUMBER, "DNUMBER"}, {NAME, "NAME"},
-    {OPERATORS, "OPERATORS"}, {POUND, "POUND"}, {EOL, "EOL"}, {INDEX, "INDEX"},
-    {KEYWORD, "KEYWORD"}, {VAR_ID, "VAR_ID"}, {VAR_LEAD, "VAR_LEAD"},
-};
-
 struct Scan {
     std::string tokens; // kinds separated by blanks, texts in brackets
     std::string copied; // what went straight to the output
     int lines;          // the line counter at the end
+    std::string held;   // what runs put into the held model, each item in brackets
 };
 
-Scan scan(const std::string& text)
+// Renders the held model: texts as they are, variables as v<number>(<lead/lag>).
+struct held_renderer {
+    std::string out;
+    void equation(bool) {}
+    void text(std::string_view piece) { out += "[" + std::string(piece) + "]"; }
+    void variable(int, int nbr, int lead_lag)
+    {
+        out += "[v" + std::to_string(nbr) + "(" + std::to_string(lead_lag) + ")]";
+    }
+    void queued(const queue* q)
+    {
+        for (std::size_t i = 0; i < q->ptr.size(); ++i) {
+            const token* t = token_at(q, i);
+            out += t->nbr == NBR_TEXT ? "[" + std::string(t->name) + "]"
+                                      : "[v" + std::to_string(t->nbr) + "(" + std::to_string(t->lead_lag) + ")]";
+        }
+    }
+};
+
+// Scans `text`. With `runs`, the scanner is told before every token that
+// runs of pieces may follow, as the grammar tells it wherever an
+// expression of the model block goes on.
+Scan scan(const std::string& text, bool runs = false)
 {
     std::FILE* in = text_input(text);
     capture_output();
+    clear_held_model();
     scanner_restart(in);
     Scan result;
-    for (int kind = yylex(); kind != 0; kind = yylex()) {
+    for (;;) {
+        if (runs)
+            pieces_may_follow();
+        int kind = yylex();
+        if (kind == 0)
+            break;
         if (!result.tokens.empty())
             result.tokens += ' ';
-        auto named = kind_names.find(kind);
-        if (named == kind_names.end()) {
-            result.tokens += '\'';
-            result.tokens += static_cast<char>(kind);
-            result.tokens += '\'';
-            continue;
-        }
-        result.tokens += named->second;
+        // A character is its own token, which the grammar may not know.
+        result.tokens += kind < 256 ? "'" + std::string(1, static_cast<char>(kind)) + "'" : token_name(kind);
         switch (kind) {
         case INUMBER: case DNUMBER: case NAME: case OPERATORS: case INDEX: case KEYWORD:
             result.tokens += std::string("[") + yylval.string + "]";
@@ -73,6 +76,11 @@ Scan scan(const std::string& text)
     }
     result.lines = yylineno;
     result.copied = captured_output();
+    end_put_equation();
+    held_renderer r;
+    visit_held_model(r);
+    result.held = r.out;
+    clear_held_model();
     std::fclose(in);
     return result;
 }
@@ -86,6 +94,7 @@ protected:
                 add_var(name, KIND_ENDO);
         if (var_search("i") == nullptr)
             add_var("i", KIND_INDEX);
+        var_search("y")->nbr = 1;
     }
 };
 
@@ -171,6 +180,58 @@ TEST_F(Scanner, Tokens)
     };
     for (const auto& c : cases)
         EXPECT_EQ(scan(c.text).tokens, c.tokens) << c.text;
+}
+
+// Where the grammar lets runs of pieces follow, the tokens an expression
+// takes as they stand are put into the held model and come as one PIECES
+// token; every other token ends the run and comes after it. A name waits
+// for a '$' and a variable for a '(' after it: before them they are
+// tokens of their own.
+TEST_F(Scanner, RunsOfPieces)
+{
+    struct Case {
+        std::string text;
+        const char* tokens;
+        const char* held;
+    } cases[] = {
+        {"model; y = a*x(-1) + 2.5e-3 -b, c ^d; end;", "MODEL ';' PIECES EQUAL PIECES ';' END",
+         "[v1(0)][a][*][v0(-1)][+][2.5e-3][-][b][,][c][^][d]"},
+        // Each structural token ends a run; an index and the block words
+        // are structural, '#' only at the start of a line.
+        {"model; a ; a ( a ) a = a : a $ a i a do a to a # a\n#b\nend;",
+         "MODEL ';' PIECES ';' PIECES '(' PIECES ')' PIECES EQUAL PIECES ':' NAME[a] DOLLAR "
+         "PIECES INDEX[i] PIECES DO PIECES TO PIECES POUND NAME[b] EOL END",
+         "[a][a][a][a][a][a][a][a][a][#][a]"},
+        // A variable before '(' is a token of its own; with a number as
+        // its lead or lag it is a piece.
+        {"model; x (1) a x( -1) y(+1) x(i) y\t(2) a y; end;",
+         "MODEL ';' VAR_ID[x] '(' PIECES ')' PIECES VAR_ID[x] '(' PIECES ')' PIECES VAR_ID[x] '(' "
+         "INDEX[i] ')' VAR_ID[y] '(' PIECES ')' PIECES ';' END",
+         "[1][a][-1][v1(1)][2][a][v1(0)]"},
+        // A name before '$' too; before '(' it is a piece (a call).
+        {"model; a + b$i + f(a) $ end;",
+         "MODEL ';' PIECES NAME[b] DOLLAR INDEX[i] PIECES '(' PIECES ')' DOLLAR END",
+         "[a][+][+][f][a]"},
+        // A NUL is a text of no characters, as its OPERATORS token is.
+        {std::string("model; a \0 b;\0; end;", 21), "MODEL ';' PIECES ';' PIECES ';' END", "[a][][b][]"},
+        // Numbers and names that end where a longer token could have gone on.
+        {"model; 1.5e 2.d3 -.5 a -1 - 1 end end\n;", "MODEL ';' PIECES END",
+         "[1.5][e][2.d3][-.5][a][-1][-][1][v2(0)]"},
+        // Comments and blanks inside a run.
+        {"model; a /* c; */ + b // d;\n\r + c; end;", "MODEL ';' PIECES ';' END", "[a][+][b][+][c]"},
+        // The end of the input ends a run.
+        {"model; a + b", "MODEL ';' PIECES", "[a][+][b]"},
+        // Runs are for the model block only.
+        {"initval; a + b; end;", "INITVAL ';' NAME[a] OPERATORS[+] NAME[b] ';' END", ""},
+    };
+    if (var_search("end") == nullptr)
+        add_var("end", KIND_ENDO);
+    var_search("end")->nbr = 2;
+    for (const auto& c : cases) {
+        Scan s = scan(c.text, true);
+        EXPECT_EQ(s.tokens, c.tokens) << c.text;
+        EXPECT_EQ(s.held, c.held) << c.text;
+    }
 }
 
 TEST_F(Scanner, CopiedText)
