@@ -242,30 +242,40 @@ TEST(HeldModelTranslation, WritesWhatTheQueuePathWrites)
     }
 }
 
-// Equations the scanner may read whole, and those it begins to read so
-// and then reads again token by token: each, alone in its model block,
-// translates as the queue path translates it, errors included.
-TEST(HeldModelTranslation, EquationsReadWholeOrAgainWriteWhatTheQueuePathWrites)
+// Equations read with runs of pieces, alone in their model block after a
+// loop that leaves its index and a '#' name behind: each run ends at the
+// token the grammar must see, whatever it is, and each translates as the
+// queue path (which reads every token apart) translates it, errors
+// included.
+TEST(HeldModelTranslation, RunsOfPiecesWriteWhatTheQueuePathWrites)
 {
-    const char* equations[] = {
-        // Read whole.
-        "y = a*y(-1) + (b - 1.5)*exp(e(+1)) - w(2)/y(12);",
+    const std::string equations[] = {
+        "y = a*y(-1) + (bb - 1.5)*exp(e(+1)) - w(2)/y(12);",
         "-y + 2 = .5e-3*y(-9)^2, a:b ! bb;",
         "y(-1) = ((((a))));",
-        "y = end + end1 + 1.5e + 1.5e- + 2.d3 - .5;",
-        "y\n  = a\r\n  + y(1);",
-        "y = y(-100) + y(+20) + x(-8) + x(7);",
+        "y = end + end1 + 1.5e + 1.5e- + 2.d3 - .5 -.5 a -1 a - 1;",
+        "y\n  = a\r\n  + y(1)\t*\t\tx;",
+        "y = y(-100) + y(+20) + x(-8) + x(7) + y(0) + y(-0) + y(000000002);",
+        // Digits past what is read with the name: the lead or lag is read apart.
+        "y = y(0000000002) + y(-00000000001) + x(+0000000003) + x(-000000000000000000004);",
         "y = a;   // a comment; with a ';'\n",
-        // Read again: forms of their own, then errors.
-        "y = y (1) + y( -1) + y(- 1) + y(+a);",
-        "y = f(2) + q(1) + a(1);",
-        "y = i + y$i;",
-        "y = /* a; */ a;",
-        "# t = a;\ny = t;",
-        "do i = 1 to 1; y = a; endo;",
-        "y = sum(j = 1 to 2: y(-j));",
+        "y = a bb x y(1) e q 2 x;",
+        "y = /* a; */ a /* ( */ + /* # */ x;",
+        // Variables and names before '(' and '$', indexes.
+        "y = y (1) + y( -1) + y(- 1) + y(+a) + y (i) + y(-i);",
+        "y = f(2) + q(1) + a(1) + f (x);",
+        "y = i + q$i + a + i*x + q$i(-1) + q$i$i;",
+        "y = y$i;",
+        "y = t + i;",
+        "y = x\n(1) + y\n$i;",
+        // Tokens that end a run and have no place there.
         "y = a # b;",
+        "y = a\n# b;\n",
         "y = a $ b;",
+        "y = a do b;",
+        "y = a to b;",
+        "y = a values b;",
+        "y = a sum(j = 1 to 2: y(-j)) + prod(j = 1 to 2: x$j);",
         "y = (a = b);",
         "y = a = b;",
         "= a;",
@@ -275,24 +285,35 @@ TEST(HeldModelTranslation, EquationsReadWholeOrAgainWriteWhatTheQueuePathWrites)
         "y = a);",
         "y (a) = b;",
         "x (y) = b;",
+        "y = a end;",
         ";",
+        std::string("y = a \0 b + \0;", 14),
+        std::string("y = \0;", 6),
     };
-    for (const char* equation : equations) {
-        std::string model = std::string("var y x; varexo e; varrecur w; parameters a bb;\nmodel;\n") +
-                            equation + "\nend;\n";
+    // The frame around each equation translates cleanly.
+    ASSERT_EQ(translate("var y x z1 z2; varexo e; varrecur w; parameters a bb;\nmodel;\n"
+                        "do i = 1 to 2; z$i = a; endo;\n# t = a;\ny = a;\nx = 1;\nend;\n")
+                  .status,
+              0);
+    for (const std::string& equation : equations) {
+        std::string model = std::string("var y x z1 z2; varexo e; varrecur w; parameters a bb;\nmodel;\n"
+                                        "do i = 1 to 2; z$i = a; endo;\n# t = a;\n") +
+                            equation + "\nx = 1;\nend;\n";
         translation compact = translate(model);
         translation queues = translate(model, true);
         EXPECT_EQ(compact.program, queues.program) << model;
         EXPECT_EQ(compact.messages, queues.messages) << model;
         EXPECT_EQ(compact.status, queues.status) << model;
     }
-    // Groups as deep as a whole equation goes and one deeper; an equation
-    // whose ';' lies farther ahead than the scanner looks for it.
-    for (int depth : {63, 64, 65}) {
-        std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
-        std::string model = "var y; model;\ny = " + open + "y(-1)" + close + ";\nend;\n";
-        EXPECT_EQ(translate(model).program, translate(model, true).program) << depth;
+    // A model file that ends inside a run.
+    for (const char* end : {"y = a + b", "y = a + q$i", "y = x", "y = a /* b"}) {
+        std::string model = std::string("var y x; parameters a;\nmodel;\ndo i = 1 to 1; x = a; endo;\n") + end;
+        translation compact = translate(model);
+        translation queues = translate(model, true);
+        EXPECT_EQ(compact.messages, queues.messages) << model;
+        EXPECT_EQ(compact.status, queues.status) << model;
     }
+    // A long run.
     std::string model = "var y; model;\ny = 1";
     for (int i = 0; i < 1000; ++i)
         model += " + y(-1)";
@@ -300,10 +321,34 @@ TEST(HeldModelTranslation, EquationsReadWholeOrAgainWriteWhatTheQueuePathWrites)
     EXPECT_EQ(translate(model).program, translate(model, true).program);
 }
 
+// A run and a variable with its lead take fewer entries of the parser's
+// stack than their tokens apart; nested deep enough to overflow it, runs
+// fail or pass at the same depth and line as the queue path, which reads
+// every token apart.
+TEST(HeldModelTranslation, RunsOverflowTheStackWhereTokensApartDo)
+{
+    bool overflowed = false, passed = false;
+    for (int depth = 4990; depth <= 5005; ++depth) {
+        std::string model = "var y;\nparameters a;\nmodel;\ny = ";
+        // A line between each operator and its '(', so that the line
+        // of the overflow tells which of the two overflowed.
+        for (int i = 0; i < depth; ++i)
+            model += "a +\n(";
+        model += "y(-1) + a";
+        model += std::string(static_cast<std::size_t>(depth), ')') + ";\nend;\n";
+        translation compact = translate(model);
+        translation queues = translate(model, true);
+        EXPECT_EQ(compact.status, queues.status) << depth;
+        EXPECT_EQ(compact.messages, queues.messages) << depth;
+        (queues.status == 0 ? passed : overflowed) = true;
+    }
+    EXPECT_TRUE(overflowed);
+    EXPECT_TRUE(passed);
+}
+
 // Equations of many lengths, so that the scanner's buffer ends inside
 // some of them and at each kind of token, some with a line comment that
-// holds a ';' and a form read token by token after it: the scanner reads
-// the equation token by token when its ';' is not in the buffer yet.
+// holds a ';' and a form read token by token after it.
 TEST(HeldModelTranslation, EquationsAcrossTheInputBufferWriteWhatTheQueuePathWrites)
 {
     std::string model = "var x1-x3000; varexo e; parameters a; model;\n";
