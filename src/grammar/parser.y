@@ -400,6 +400,7 @@ expression
     | expression VAR_ID lead_lag        { $$ = add_token($1, set_ll($2, $3)); }
     | expression VAR_ID %prec NO_LEAD_LAG   { $$ = add_token($1, without_lead_lag($2)); }
     | expression VAR_LEAD               { $$ = add_token($1, scanned_lead_lag($2)); }
+    | expression open_group expression ')'  { $$ = add_element($1, close_group($3)); }
     | expression elem_exp               { $$ = add_element($1, $2); }
     | PIECES                            { $$ = held_pieces(); }
     | NAME                              { $$ = start_expression(text($1)); }
@@ -412,12 +413,14 @@ expression
     | VAR_ID lead_lag                   { $$ = start_expression(set_ll($1, $2)); }
     | VAR_ID %prec NO_LEAD_LAG          { $$ = start_expression(without_lead_lag($1)); }
     | VAR_LEAD                          { $$ = start_expression(scanned_lead_lag($1)); }
+    | open_group expression ')'         { $$ = start_with_element(close_group($2)); }
     | elem_exp                          { $$ = start_with_element($1); }
     ;
 
+/* Groups in parentheses are joined to the expression in the rule that
+ * closes them, one reduction for each. */
 elem_exp
-    : open_group expression ')' { $$ = close_group($2); }
-    | var_exp
+    : var_exp
     | sum_exp
     | prod_exp
     ;

@@ -300,12 +300,8 @@ void put_long_text(std::string_view s, Make make)
 
 } // namespace
 
-void put_text(const char* s)
+void put_longer_text(const char* s)
 {
-    if (s[0] != '\0' && s[1] == '\0') {
-        put_char(s[0]);
-        return;
-    }
     put_long_text(s, [s] { return make_token(s, NBR_TEXT); });
 }
 

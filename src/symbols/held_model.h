@@ -32,7 +32,14 @@ bool hold_equation(queue* equation);
 void put_token(const token* t);
 // The text of a fixed piece or a literal, as a text token would hold it.
 void put_char(char c);
-void put_text(const char* s);
+void put_longer_text(const char* s); // a text of other than one character
+inline void put_text(const char* s)
+{
+    if (s[0] != '\0' && s[1] == '\0')
+        put_char(s[0]);
+    else
+        put_longer_text(s);
+}
 // A text that need not outlive the call.
 void put_text(std::string_view s);
 // A variable or parameter with the lead/lag written after it, as the

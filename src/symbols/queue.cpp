@@ -205,12 +205,6 @@ void freeze_lead_lag()
     frozen = true;
 }
 
-int clamped_lead_lag(int i)
-{
-    // A lag is kept as a positive count, so the longest is -INT_MAX.
-    return i < -INT_MAX ? -INT_MAX : i;
-}
-
 void set_ll1(token* p_v, int i)
 {
     p_v->lead_lag = clamped_lead_lag(i);

@@ -1,5 +1,6 @@
 // Tokens, token queues and the lead/lag bookkeeping of variable references.
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -90,8 +91,12 @@ extern int z_max_lag, z_max_lead;
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
-// The lead/lag a token is given for i.
-int clamped_lead_lag(int i);
+// The lead/lag a token is given for i: a lag is kept as a positive
+// count, so the longest is -INT_MAX.
+inline int clamped_lead_lag(int i)
+{
+    return i < -INT_MAX ? -INT_MAX : i;
+}
 // Records a lead/lag (clamped) of a variable of kind endo_exo and number
 // nbr in the bookkeeping, as set_ll1 does for its token.
 void record_lead_lag(int endo_exo, int nbr, int i);

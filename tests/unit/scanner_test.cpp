@@ -216,7 +216,7 @@ TEST_F(Scanner, RunsOfPieces)
         {std::string("model; a \0 b;\0; end;", 21), "MODEL ';' PIECES ';' PIECES ';' END", "[a][][b][]"},
         // Numbers and names that end where a longer token could have gone on.
         {"model; 1.5e 2.d3 -.5 a -1 - 1 end end\n;", "MODEL ';' PIECES END",
-         "[1.5][e][2.d3][-.5][a][-1][-][1][v2(0)]"},
+         "[1.5][e][2.d3][-.5][a][-1][-][1][end]"},
         // Comments and blanks inside a run.
         {"model; a /* c; */ + b // d;\n\r + c; end;", "MODEL ';' PIECES ';' END", "[a][+][b][+][c]"},
         // The end of the input ends a run.
@@ -224,9 +224,6 @@ TEST_F(Scanner, RunsOfPieces)
         // Runs are for the model block only.
         {"initval; a + b; end;", "INITVAL ';' NAME[a] OPERATORS[+] NAME[b] ';' END", ""},
     };
-    if (var_search("end") == nullptr)
-        add_var("end", KIND_ENDO);
-    var_search("end")->nbr = 2;
     for (const auto& c : cases) {
         Scan s = scan(c.text, true);
         EXPECT_EQ(s.tokens, c.tokens) << c.text;
