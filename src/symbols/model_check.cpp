@@ -140,7 +140,8 @@ void check_body::declaration_name(const char* name, int line)
     recent[1] = {name, line};
 }
 
-void check_body::unknown_name(std::string_view name, int line, char next, char after, bool pound_line)
+void check_body::unknown_name(std::string_view name, int line, char next, char after,
+                              bool pound_line)
 {
     // Function calls and the base of an indexed name.
     if (next == '$')

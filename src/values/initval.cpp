@@ -116,7 +116,7 @@ void p_init(const token* v, const queue* q)
 }
 
 // The warning about endogenous and exogenous variables given no value; a
-// check gives each name a finding of its own, at the block's head.
+// check makes each name a finding of its own, at the block's head.
 static void list_missing(const char* block)
 {
     std::vector<std::string_view> missing;
@@ -128,10 +128,9 @@ static void list_missing(const char* block)
     }
     if (missing.empty())
         return;
-    std::string in_block = std::string(block) + " and therefore set to 0";
-    report_names_warning(block_line,
-                         "WARNING: the following variables aren't initialized in " + in_block + "\n",
-                         " isn't initialized in " + in_block, missing);
+    std::string tail = std::string(" initialized in ") + block + " and therefore set to 0";
+    report_names_warning(block_line, "WARNING: the following variables aren't" + tail + "\n",
+                         " isn't" + tail, missing);
 }
 
 // The warning, and the three closing lines, which go straight to the
