@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ground/findings.h"
 #include "ground/output.h"
 #include "symbols/incidence.h"
 #include "symbols/model_check.h"
@@ -94,8 +93,7 @@ static void write_incidence_matrix()
 void print_model()
 {
     model_written = true;
-    if (check_only)
-        check_model_block(false);
+    check_model_block(false);
     // What the model block recorded is final: later statements use these bounds.
     freeze_lead_lag();
 

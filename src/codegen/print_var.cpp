@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ground/findings.h"
 #include "ground/options.h"
 #include "ground/output.h"
 #include "ground/report.h"
@@ -59,8 +58,7 @@ void print_var()
     if (model_seen)
         report_fatal(1, "Error: a model file can hold only one model block\n");
     model_seen = true;
-    if (check_only)
-        check_model_block(true);
+    check_model_block(true);
 
     // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;

@@ -2,14 +2,12 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "ground/findings.h"
 #include "ground/output.h"
 #include "symbols/model_check.h"
 
 void p_resol(int dr_algo, int linear, int order)
 {
-    if (check_only)
-        check_solution_asked();
+    check_solution_asked();
     str_output("dr_ = resol(ys_," + std::to_string(dr_algo) + "," + std::to_string(linear) + "," +
                std::to_string(order) + ");\n");
 }

@@ -2,14 +2,12 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "ground/findings.h"
 #include "ground/output.h"
 #include "symbols/model_check.h"
 
 void p_simul(int simul_algo, int linear, int order, int replic)
 {
-    if (check_only)
-        check_solution_asked();
+    check_solution_asked();
     // The deterministic simulation takes none of the other settings.
     if (simul_algo == 0) {
         str_output("simul(0,0,0,0,0);\n");

@@ -9,7 +9,6 @@
 #include "driver/preamble.h"
 #include "driver/std_streams.h"
 #include "driver/usage.h"
-#include "ground/findings.h"
 #include "ground/output.h"
 #include "ground/report.h"
 #include "parser.hpp"
@@ -53,9 +52,7 @@ int main(int argc, char** argv)
     yyin = open_model(fname, arg, model_name);
     fn_out = fname + ".gau";
     if (checking) {
-        check_only = true;
-        check_file = model_name;
-        line_counter = &yylineno;
+        start_check(model_name, &yylineno);
         yyout = open_nothing();
     } else {
         yyout = create_output(fn_out, yyin, model_name);
@@ -73,8 +70,7 @@ int main(int argc, char** argv)
         // An allocator that throws without asking the handler.
         report_fatal(1, "KORVEL: out of memory\n");
     }
-    if (check_only)
-        check_finish();
+    check_finish();
     str_output("end;\n");
     end_run(error_noted() ? 1 : 0);
 }

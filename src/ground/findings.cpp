@@ -10,8 +10,9 @@
 
 bool check_only = false;
 std::string check_file;
-int message_line = 0;
-const int* line_counter = nullptr;
+
+// The scanner's line counter, once a check has begun.
+static const int* line_counter = nullptr;
 
 namespace {
 
@@ -24,6 +25,13 @@ struct finding {
 std::vector<finding> findings;
 
 } // namespace
+
+void start_findings(const std::string& file, const int* lines)
+{
+    check_only = true;
+    check_file = file;
+    line_counter = lines;
+}
 
 int current_line()
 {
@@ -45,17 +53,18 @@ static std::string_view without_lead(std::string_view line)
     return line;
 }
 
-void add_message_findings(bool error, const std::string& message)
+void add_message_findings(int line, bool error, const std::string& message)
 {
+    if (line == 0)
+        line = current_line();
     std::size_t start = 0;
     while (start < message.size()) {
         std::size_t end = message.find('\n', start);
         if (end == std::string::npos)
             end = message.size();
-        std::string_view line = std::string_view(message).substr(start, end - start);
-        if (line.find_first_not_of(" \t") != std::string_view::npos)
-            add_finding(message_line != 0 ? message_line : current_line(), error,
-                        std::string(without_lead(line)));
+        std::string_view text = std::string_view(message).substr(start, end - start);
+        if (text.find_first_not_of(" \t") != std::string_view::npos)
+            add_finding(line, error, std::string(without_lead(text)));
         start = end + 1;
     }
 }

@@ -4,26 +4,24 @@
 #include <cstddef>
 #include <string>
 
-// Set by --check: no program is written and every message becomes a
-// finding.
+// Whether the run is a check: no program is written, every message
+// becomes a finding and the check hooks (symbols/model_check.h) run.
+// Set by start_findings only.
 extern bool check_only;
 // The model file as it was opened, the FILE of every finding.
 extern std::string check_file;
 
-// The scanner's line counter, named by the driver when a check begins.
-extern const int* line_counter;
-// The scanner's line at this moment.
+// Begins a check of `file`, whose lines `lines` counts as it is read.
+void start_findings(const std::string& file, const int* lines);
+// The line being read at this moment; 0 outside a check.
 int current_line();
-// When not 0, the line of the messages reported now, for a writer that
-// knows where the text it writes was read.
-extern int message_line;
 
 // Keeps a finding; an identical one on the same line (a loop body met
 // once per pass) is kept once.
 void add_finding(int line, bool error, const std::string& text);
-// Keeps each line of a translation message as a finding at the current
-// line, without its "Error: " or "WARNING: " lead.
-void add_message_findings(bool error, const std::string& message);
+// Keeps each line of a translation message as a finding at `line`, 0 for
+// the line being read, without its "Error: " or "WARNING: " lead.
+void add_message_findings(int line, bool error, const std::string& message);
 // The number of findings kept, and taking back the last one while it is
 // still the one at `index`.
 std::size_t finding_count();

@@ -15,8 +15,8 @@ std::string fn_out;
 static bool error_seen = false;
 
 // Every message on the standard output is printed here; a check keeps it
-// as findings instead.
-static void print_message(bool error, const char* format, std::va_list args)
+// as findings at `line` (0: the line being read) instead.
+static void print_message(int line, bool error, const char* format, std::va_list args)
 {
     if (!check_only) {
         std::vfprintf(stdout, format, args);
@@ -29,39 +29,66 @@ static void print_message(bool error, const char* format, std::va_list args)
     std::string message(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     if (size > 0)
         std::vsnprintf(&message[0], message.size() + 1, format, args);
-    add_message_findings(error, message);
+    add_message_findings(line, error, message);
 }
 
 void report_warning(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(false, format, args);
+    print_message(0, false, format, args);
     va_end(args);
+}
+
+// An error after which the run goes on.
+static void error_message(int line, const char* format, std::va_list args)
+{
+    print_message(line, true, format, args);
+    error_seen = true;
 }
 
 void report_error(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(true, format, args);
+    error_message(0, format, args);
     va_end(args);
-    error_seen = true;
+}
+
+void report_error_at(int line, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    error_message(line, format, args);
+    va_end(args);
 }
 
 void report_fatal(int status, const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(true, format, args);
+    print_message(0, true, format, args);
     va_end(args);
     end_run(status);
+}
+
+void report_names_warning(int line, const std::string& head, const std::string& each,
+                          const std::vector<std::string_view>& names)
+{
+    if (check_only) {
+        for (std::string_view name : names)
+            add_finding(line, false, std::string(name) + each);
+        return;
+    }
+    std::fputs(head.c_str(), stdout);
+    for (std::string_view name : names)
+        std::printf("\t%.*s\n", static_cast<int>(name.size()), name.data());
 }
 
 void report_fatal_on_stderr(int status, const char* message)
 {
     if (check_only)
-        add_message_findings(true, message);
+        add_message_findings(0, true, message);
     else
         std::fprintf(stderr, "%s\n", message);
     end_run(status);

@@ -2,6 +2,8 @@
 // the check of the output file.
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The generated program's file name, for the write check at the end.
 extern std::string fn_out;
@@ -15,8 +17,16 @@ extern std::string fn_out;
 // An error after which translation goes on; the run then ends with
 // status 1 once the output is complete.
 [[gnu::format(printf, 1, 2)]] void report_error(const char* format, ...);
+// The same about a text read on `line` (0: the line being read), where a
+// check places its finding.
+[[gnu::format(printf, 2, 3)]] void report_error_at(int line, const char* format, ...);
 // An error that ends the run at once with `status` (see end_run).
 [[noreturn, gnu::format(printf, 2, 3)]] void report_fatal(int status, const char* format, ...);
+// A warning that lists names: `head`, one line, then each name on a line
+// of its own after a tab. A check makes a finding of each name instead, at
+// `line`: the name followed by `each`.
+void report_names_warning(int line, const std::string& head, const std::string& each,
+                          const std::vector<std::string_view>& names);
 // One line, `message` and a line end, on the standard error stream, for
 // the scanner's own failures; then the run ends with `status`.
 [[noreturn]] void report_fatal_on_stderr(int status, const char* message);

@@ -2,7 +2,6 @@
 #include <cstring>
 #include <string>
 
-#include "ground/findings.h"
 #include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/held_model.h"
@@ -87,14 +86,11 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
 
     var* entry = var_search(built);
     if (entry == nullptr || entry->endo_exo == KIND_INDEX) {
-        if (check_only)
-            message_line = check_base_line(base->name);
-        report_error("%s is not an indexed variable\n", built.c_str());
-        message_line = 0;
+        report_error_at(check_base_line(base->name), "%s is not an indexed variable\n",
+                        built.c_str());
         return;
     }
-    if (check_only)
-        check_use(entry);
+    check_use(entry);
     token* t = create_var(entry);
     add_to_queue(q2, t);
     set_ll1(t, lead);

@@ -1,7 +1,6 @@
 // Loop heads.
 #include <cstring>
 
-#include "ground/findings.h"
 #include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/model_check.h"
@@ -17,8 +16,7 @@ loop* initial_loop(const char* name, const char* initial, const char* limit,
     l.loop_limit = int_value(limit);
     l.loop_increment = int_value(increment);
     l.loop_index_name = name;
-    if (check_only)
-        check_loop_index(name);
+    check_loop_index(name);
     // With a step below 1 the loop would never end.
     if (l.loop_increment < 1)
         report_fatal(1, "Error: the step of loop %s must be at least 1\n", name);

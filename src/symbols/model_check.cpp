@@ -1,5 +1,6 @@
 // Marks kept by entry number while the file is read, and the checks over
-// the table once it has been read.
+// the table once it has been read. The table is read through its interface
+// only; it tells of its declarations through its watchers.
 #include "symbols/model_check.h"
 
 #include <string>
@@ -28,7 +29,7 @@ int range_line = 0;
 
 bool in_model = false;
 bool in_initval = false;
-bool solution_asked = false;
+bool solution_wanted = false;
 
 // The lines of the bases of indexed names, by the texts of their tokens.
 std::unordered_map<const char*, int> base_lines;
@@ -78,14 +79,10 @@ int line_of(const var& v)
     return id < declared_line.size() ? declared_line[id] : 0;
 }
 
-} // namespace
+// The table's watchers (see start_check).
 
-void check_declaration_name(const char* name, int line)
-{
-    recent[0] = recent[1];
-    recent[1] = {name, line};
-}
-
+// A name about to enter the table as entry `id` with kind `endo_exo`: its
+// line, and whether the name is declared already.
 void check_declaration(std::string_view name, int endo_exo, int id)
 {
     if (endo_exo == KIND_INDEX)
@@ -109,6 +106,8 @@ void check_declaration(std::string_view name, int endo_exo, int id)
                         " here");
 }
 
+// A name range that was read: what it declares when that is not the names
+// as written.
 void check_range(std::string_view name1, std::string_view name2, std::string_view stem, int first,
                  int last)
 {
@@ -126,7 +125,23 @@ void check_range(std::string_view name1, std::string_view name2, std::string_vie
                     "' to '" + to + "' by their common part '" + std::string(stem) + "'");
 }
 
-void check_unknown_name(std::string_view name, int line, char next, char after, bool pound_line)
+} // namespace
+
+void start_check(const std::string& file, const int* lines)
+{
+    start_findings(file, lines);
+    declaration_watch = check_declaration;
+    range_watch = check_range;
+}
+
+void check_body::declaration_name(const char* name, int line)
+{
+    recent[0] = recent[1];
+    recent[1] = {name, line};
+}
+
+void check_body::unknown_name(std::string_view name, int line, char next, char after,
+                              bool pound_line)
 {
     // Function calls and the base of an indexed name.
     if (next == '$')
@@ -148,46 +163,46 @@ void check_unknown_name(std::string_view name, int line, char next, char after, 
                 "stands");
 }
 
-int check_base_line(const char* name)
+int check_body::base_line(const char* name)
 {
     auto found = base_lines.find(name);
     return found == base_lines.end() ? 0 : found->second;
 }
 
-void check_loop_index(std::string_view name)
+void check_body::loop_index(std::string_view name)
 {
     if (last_unknown + 1 == finding_count() && last_unknown_name == name)
         withdraw_finding(last_unknown);
 }
 
-void check_use(const var* v)
+void check_body::use(const var* v)
 {
     if (in_model || v->endo_exo == KIND_PARAM)
         set_mark(used, v);
 }
 
-void check_model_block(bool open)
+void check_body::model_block(bool open)
 {
     in_model = open;
 }
 
-void check_value_block(bool initval)
+void check_body::value_block(bool initval)
 {
     in_initval = initval;
 }
 
-void check_value_given(const var* v)
+void check_body::value_given(const var* v)
 {
     if (in_initval)
         set_mark(initialised, v);
 }
 
-void check_solution_asked()
+void check_body::solution_asked()
 {
-    solution_asked = true;
+    solution_wanted = true;
 }
 
-void check_finish()
+void check_body::finish()
 {
     for (const var& v : var_list) {
         // A name declared again is found as its latest entry only.
@@ -203,7 +218,7 @@ void check_finish()
                             std::string(kind_name(v.endo_exo)) + " variable '" + v.name +
                                 "' occurs in no equation of the model block");
         }
-        if (solution_asked && v.endo_exo == KIND_ENDO && !has_mark(initialised, v))
+        if (solution_wanted && v.endo_exo == KIND_ENDO && !has_mark(initialised, v))
             add_finding(line_of(v), false,
                         "endogenous variable '" + v.name +
                             "' is given no value in any initval block");

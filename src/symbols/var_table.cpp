@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ground/findings.h"
-#include "symbols/model_check.h"
-
 std::deque<var> var_list;
+void (*declaration_watch)(std::string_view, int, int) = nullptr;
+void (*range_watch)(std::string_view, std::string_view, std::string_view, int, int) = nullptr;
 // Every entry, the first `by_name_sorted` of them in table order and the
 // rest in declaration order.
 static std::vector<var*> by_name;
@@ -290,8 +289,8 @@ static bool number_insert(var& entry)
 
 void add_var(std::string_view name, int endo_exo)
 {
-    if (check_only)
-        check_declaration(name, endo_exo, var_nbr);
+    if (declaration_watch != nullptr)
+        declaration_watch(name, endo_exo, var_nbr);
     var& entry = var_list.emplace_back();
     entry.name = std::string(name);
     entry.endo_exo = static_cast<signed char>(endo_exo);
@@ -339,8 +338,8 @@ bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
         last < first)
         return false;
     std::string_view stem = name1.substr(0, prefix);
-    if (check_only)
-        check_range(name1, name2, stem, first, last);
+    if (range_watch != nullptr)
+        range_watch(name1, name2, stem, first, last);
     for (long long i = first; i <= last; ++i)
         add_var(std::string(stem) + std::to_string(i), endo_exo);
     return true;

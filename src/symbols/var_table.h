@@ -47,6 +47,14 @@ void add_var(std::string_view name, int endo_exo);
 // Adds the members of a name range such as x1-x5 and returns true; a
 // malformed range adds nothing and returns false.
 bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
+// Watchers of what enters the table, null unless something above the table
+// watches it (a check, see symbols/model_check): told of each name just
+// before it is entered, with its kind and the id it will have; and of each
+// well-formed name range, before its members, with the stem and the
+// numbers it declares.
+extern void (*declaration_watch)(std::string_view name, int endo_exo, int id);
+extern void (*range_watch)(std::string_view name1, std::string_view name2, std::string_view stem,
+                           int first, int last);
 // Finds a declared name ignoring letter case; null when there is none.
 var* var_search(std::string_view key);
 

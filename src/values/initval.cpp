@@ -3,6 +3,7 @@
 #include "values/initval.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codegen/model_writer.h"
@@ -52,8 +53,7 @@ void p_initval()
 {
     require_model_block("initval");
     open_marks();
-    if (check_only)
-        check_value_block(true);
+    check_value_block(true);
     str_output("/* INITVAL */\n");
     str_output("_valf = 0;\n_endval=0;\n");
     str_output("_ys = zeros(" + std::to_string(endo_nbr) + ",1);\n");
@@ -70,8 +70,7 @@ void p_endval()
 {
     require_model_block("endval");
     open_marks();
-    if (check_only)
-        check_value_block(false);
+    check_value_block(false);
     str_output("/* ENDVAL */\n");
     str_output("_ys0=_ys;\n_ex0=_exe;\n_recurs0=_recurs;\n_endval=1;\n");
 }
@@ -105,8 +104,7 @@ void p_init(const token* v, const queue* q)
         // Only endogenous and exogenous variables are checked for a value.
         if (v->endo_exo != KIND_RECUR)
             mark(v->var_ptr);
-        if (check_only)
-            check_value_given(v->var_ptr);
+        check_value_given(v->var_ptr);
         target = vector;
         target += '[';
         target += std::to_string(v->nbr + 1);
@@ -117,29 +115,22 @@ void p_init(const token* v, const queue* q)
     str_output(";\n");
 }
 
-// The warning about endogenous and exogenous variables given no value.
+// The warning about endogenous and exogenous variables given no value; a
+// check makes each name a finding of its own, at the block's head.
 static void list_missing(const char* block)
 {
-    bool listed = false;
+    std::vector<std::string_view> missing;
     for (const var* v : vars_by_name()) {
         if (v->endo_exo != KIND_EXO && v->endo_exo != KIND_ENDO)
             continue;
-        if (is_marked(v))
-            continue;
-        // A check gives each name a finding of its own, at the block's head.
-        if (check_only) {
-            add_finding(block_line, false,
-                        v->name + " isn't initialized in " + block + " and therefore set to 0");
-            continue;
-        }
-        if (!listed) {
-            report_warning("WARNING: the following variables aren't initialized in %s and "
-                           "therefore set to 0\n",
-                           block);
-            listed = true;
-        }
-        report_warning("\t%s\n", v->name.c_str());
+        if (!is_marked(v))
+            missing.push_back(v->name);
     }
+    if (missing.empty())
+        return;
+    std::string tail = std::string(" initialized in ") + block + " and therefore set to 0";
+    report_names_warning(block_line, "WARNING: the following variables aren't" + tail + "\n",
+                         " isn't" + tail, missing);
 }
 
 // The warning, and the three closing lines, which go straight to the

@@ -15,6 +15,9 @@
 # where an equation may begin (grammar -> scanner). The generated parser.hpp
 # holds the token kinds and yyparse; only the grammar, the scanner and
 # driver/main.cpp include it.
+# Within a folder, the files include each other one way too: no header and
+# its source (x.h and x.cpp, one unit) may reach themselves again through
+# the includes of other units.
 # Prints every include that breaks a rule and ends with status 1 if any.
 set -u
 src=${1:?usage: include_check.sh SRC_DIR}
@@ -32,6 +35,8 @@ layer_of() {
 }
 
 fail=0
+# "unit included-unit" pairs: a unit is a file's path without its ending.
+edges=
 report() {
   echo "$1: $2"
   fail=1
@@ -59,6 +64,8 @@ while IFS= read -r file; do
       report "$rel" "includes \"$target\", which names no folder"
       continue
     fi
+    unit=${rel%.*}
+    [ "${target%.h}" = "$unit" ] || edges+="$unit ${target%.h}"$'\n'
     [ "$to" = "$folder" ] && continue
     [ "$folder/$to" = grammar/scanner ] && continue
     layer=$(layer_of "$to")
@@ -69,6 +76,11 @@ while IFS= read -r file; do
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*/#include /')
 done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.y' -o -name '*.l' \) | sort)
+
+# tsort names the units of a loop on its error stream.
+if ! loop=$(printf '%s' "$edges" | tsort 2>&1 >/dev/null); then
+  report "include loop" "$(sed -n 's/^tsort: //p' <<<"$loop" | tail -n +2 | paste -sd ' ')"
+fi
 
 if [ $fail -eq 0 ]; then
   echo "includes run one way: ground <- symbols <- loops, codegen <- values, commands <- grammar, scanner <- driver"
