@@ -36,6 +36,7 @@ const char* token_name(int kind);
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
 #include "commands/name_list.h"
+#include "grammar/declarations.h"
 #include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
 #include "grammar/statement_memory.h"
@@ -54,7 +55,7 @@ static token* text(const char* s) { return make_token(s, NBR_TEXT); }
 static int lead_sign(const char* op);
 static token* scanned_lead_lag(token* t);
 static token* without_lead_lag(token* t);
-static void declare_range(const char* first, const char* last);
+static void declare_names(const char* first, const char* last);
 static void entry_written();
 static queue* loop_equations(loop* l, const queue* body);
 static void model_item_held(bool as_words);
@@ -180,12 +181,12 @@ declaration
 
 /* Names and name ranges (x1-x5), separated by blanks or single commas. */
 varlist
-    : varlist NAME '-' NAME         { declare_range($2, $4); }
-    | varlist ',' NAME '-' NAME     { declare_range($3, $5); }
-    | varlist NAME                  { add_var($2, varlist_flag); }
-    | varlist ',' NAME              { add_var($3, varlist_flag); }
-    | NAME '-' NAME                 { declare_range($1, $3); }
-    | NAME                          { add_var($1, varlist_flag); }
+    : varlist NAME '-' NAME         { declare_names($2, $4); }
+    | varlist ',' NAME '-' NAME     { declare_names($3, $5); }
+    | varlist NAME                  { declare_name($2, varlist_flag); }
+    | varlist ',' NAME              { declare_name($3, varlist_flag); }
+    | NAME '-' NAME                 { declare_names($1, $3); }
+    | NAME                          { declare_name($1, varlist_flag); }
     ;
 
 /* ---- Model block ------------------------------------------------------- */
@@ -715,9 +716,9 @@ static queue* loop_equations(loop* l, const queue* body)
 }
 
 /* A name range of the declaration being read. */
-static void declare_range(const char* first, const char* last)
+static void declare_names(const char* first, const char* last)
 {
-    if (!add_var_range(first, last, varlist_flag))
+    if (!declare_range(first, last, varlist_flag))
         report_error("VAR, VAREXO or VARRECUR: error in name range expression\n");
 }
 

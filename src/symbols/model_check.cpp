@@ -1,6 +1,6 @@
 // Marks kept by entry number while the file is read, and the checks over
 // the table once it has been read. The table is read through its interface
-// only; it tells of its declarations through its watchers.
+// only; the declarations are noted by the grammar before they enter it.
 #include "symbols/model_check.h"
 
 #include <string>
@@ -79,12 +79,12 @@ int line_of(const var& v)
     return id < declared_line.size() ? declared_line[id] : 0;
 }
 
-// The table's watchers (see start_check).
+} // namespace
 
-// A name about to enter the table as entry `id` with kind `endo_exo`: its
-// line, and whether the name is declared already.
-void check_declaration(std::string_view name, int endo_exo, int id)
+void check_body::declaration(std::string_view name, int endo_exo)
 {
+    // The entry's id is the next one.
+    int id = var_nbr;
     if (endo_exo == KIND_INDEX)
         return;
     // The later of the two wins: the older text may have been released
@@ -106,11 +106,11 @@ void check_declaration(std::string_view name, int endo_exo, int id)
                         " here");
 }
 
-// A name range that was read: what it declares when that is not the names
-// as written.
-void check_range(std::string_view name1, std::string_view name2, std::string_view stem, int first,
-                 int last)
+void check_body::range(std::string_view name1, std::string_view name2, const name_range& range)
 {
+    std::string_view stem = range.stem;
+    int first = range.first;
+    int last = range.last;
     // The second name of the range was read last or just before the next.
     range_line = recent[1].line;
     if (recent[0].name == name2.data())
@@ -125,13 +125,9 @@ void check_range(std::string_view name1, std::string_view name2, std::string_vie
                     "' to '" + to + "' by their common part '" + std::string(stem) + "'");
 }
 
-} // namespace
-
 void start_check(const std::string& file, const int* lines)
 {
     start_findings(file, lines);
-    declaration_watch = check_declaration;
-    range_watch = check_range;
 }
 
 void check_body::declaration_name(const char* name, int line)

@@ -18,13 +18,17 @@
 
 struct var;
 
+struct name_range;
+
 // Begins a check of `file`, whose lines `lines` counts as it is read: the
-// hooks run from now on, and the table's watchers are set.
+// hooks run from now on.
 void start_check(const std::string& file, const int* lines);
 
 // The bodies of the hooks, which only a check runs.
 namespace check_body {
 void declaration_name(const char* name, int line);
+void declaration(std::string_view name, int endo_exo);
+void range(std::string_view name1, std::string_view name2, const name_range& range);
 void unknown_name(std::string_view name, int line, char next, char after, bool pound_line);
 int base_line(const char* name);
 void loop_index(std::string_view name);
@@ -41,6 +45,22 @@ inline void check_declaration_name(const char* name, int line)
 {
     if (check_only)
         check_body::declaration_name(name, line);
+}
+
+// A name about to enter the table with kind `endo_exo`: its line, and
+// whether the name is declared already.
+inline void check_declaration(std::string_view name, int endo_exo)
+{
+    if (check_only)
+        check_body::declaration(name, endo_exo);
+}
+
+// A name range that was read: what it declares when that is not the names
+// as written.
+inline void check_range(std::string_view name1, std::string_view name2, const name_range& range)
+{
+    if (check_only)
+        check_body::range(name1, name2, range);
 }
 
 // A name of a block that is not in the table, in the text the token keeps:
@@ -107,11 +127,4 @@ inline void check_finish()
 {
     if (check_only)
         check_body::finish();
-}
-
-// Whether the scanner must hand the hooks every name of the model block
-// as a token of its own: a plain equation read whole passes none of them.
-inline bool check_wants_every_name()
-{
-    return check_only;
 }

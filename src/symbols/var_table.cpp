@@ -9,8 +9,6 @@
 #include <vector>
 
 std::deque<var> var_list;
-void (*declaration_watch)(std::string_view, int, int) = nullptr;
-void (*range_watch)(std::string_view, std::string_view, std::string_view, int, int) = nullptr;
 // Every entry, the first `by_name_sorted` of them in table order and the
 // rest in declaration order.
 static std::vector<var*> by_name;
@@ -289,8 +287,6 @@ static bool number_insert(var& entry)
 
 void add_var(std::string_view name, int endo_exo)
 {
-    if (declaration_watch != nullptr)
-        declaration_watch(name, endo_exo, var_nbr);
     var& entry = var_list.emplace_back();
     entry.name = std::string(name);
     entry.endo_exo = static_cast<signed char>(endo_exo);
@@ -326,7 +322,7 @@ static bool read_number(std::string_view s, int& value)
     return true;
 }
 
-bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
+bool read_name_range(std::string_view name1, std::string_view name2, name_range& range)
 {
     std::size_t prefix = 0;
     while (prefix < name1.size() && prefix < name2.size() && name1[prefix] == name2[prefix])
@@ -337,12 +333,13 @@ bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo)
         !read_number(name1.substr(prefix), first) || !read_number(name2.substr(prefix), last) ||
         last < first)
         return false;
-    std::string_view stem = name1.substr(0, prefix);
-    if (range_watch != nullptr)
-        range_watch(name1, name2, stem, first, last);
-    for (long long i = first; i <= last; ++i)
-        add_var(std::string(stem) + std::to_string(i), endo_exo);
+    range = {name1.substr(0, prefix), first, last};
     return true;
+}
+
+std::string range_member(const name_range& range, long long n)
+{
+    return std::string(range.stem) + std::to_string(n);
 }
 
 static bool name_before(const var* a, const var* b)

@@ -44,17 +44,18 @@ extern int var_nbr;
 int kind_count(int endo_exo);
 
 void add_var(std::string_view name, int endo_exo);
-// Adds the members of a name range such as x1-x5 and returns true; a
-// malformed range adds nothing and returns false.
-bool add_var_range(std::string_view name1, std::string_view name2, int endo_exo);
-// Watchers of what enters the table, null unless something above the table
-// watches it (a check, see symbols/model_check): told of each name just
-// before it is entered, with its kind and the id it will have; and of each
-// well-formed name range, before its members, with the stem and the
-// numbers it declares.
-extern void (*declaration_watch)(std::string_view name, int endo_exo, int id);
-extern void (*range_watch)(std::string_view name1, std::string_view name2, std::string_view stem,
-                           int first, int last);
+// A name range such as x1-x5: the common part of its two names and the
+// numbers that follow it, from first to last.
+struct name_range {
+    std::string_view stem;
+    int first = 0;
+    int last = 0;
+};
+// Reads the range name1-name2 and returns true; false when it is
+// malformed.
+bool read_name_range(std::string_view name1, std::string_view name2, name_range& range);
+// The member of a range with the number n.
+std::string range_member(const name_range& range, long long n);
 // Finds a declared name ignoring letter case; null when there is none.
 var* var_search(std::string_view key);
 

@@ -11,7 +11,7 @@ set -u
 src=${1:?usage: check_mode_check.sh SRC_DIR}
 
 # The scanner still tests the flag around its calls of the hooks.
-readers='^(ground/findings\.(h|cpp)|ground/report\.cpp|symbols/model_check\.h|scanner/scanner\.l)$'
+readers='^(ground/findings\.(h|cpp)|ground/report\.cpp|symbols/model_check\.h)$'
 
 fail=0
 while IFS= read -r file; do

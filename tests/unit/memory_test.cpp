@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codegen/model_writer.h"
+#include "grammar/declarations.h"
 #include "ground/output.h"
 #include "ground/report.h"
 #include "parser.hpp"
@@ -45,7 +46,7 @@ void limit_memory()
 [[noreturn]] void declare_a_billion_names()
 {
     limit_memory();
-    add_var_range("huge1", "huge999999999", KIND_ENDO);
+    declare_range("huge1", "huge999999999", KIND_ENDO);
     std::exit(0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grammar/declarations.h"
 #include "symbols/var_table.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 std::vector<std::string> range(const char* a, const char* b)
 {
     std::size_t before = var_list.size();
-    bool added = add_var_range(a, b, KIND_ENDO);
+    bool added = declare_range(a, b, KIND_ENDO);
     std::vector<std::string> names;
     for (std::size_t i = before; i < var_list.size(); ++i)
         names.push_back(var_list[i].name);
@@ -56,7 +57,7 @@ TEST(VarTable, NameRanges)
 
 TEST(VarTable, RangeMembersTakeTheKind)
 {
-    add_var_range("kindr1", "kindr3", KIND_PARAM);
+    declare_range("kindr1", "kindr3", KIND_PARAM);
     for (const char* name : {"kindr1", "kindr2", "kindr3"}) {
         var* v = var_search(name);
         ASSERT_NE(v, nullptr) << name;
