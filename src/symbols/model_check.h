@@ -7,9 +7,9 @@
 // and each hook returns at once unless the run is a check. A hook is an
 // inline test of check_only in front of its body in model_check.cpp, so
 // that a translation pays one test of a flag where it meets one. The
-// table's declarations reach the check through the table's watchers
-// (symbols/var_table.h), which start_check sets. The findings go through
-// the check mode's store (ground/findings.h).
+// grammar notes each declared name before it enters the table
+// (grammar/declarations.h); the table itself calls nothing of the check.
+// The findings go through the check mode's store (ground/findings.h).
 #pragma once
 #include <string>
 #include <string_view>
