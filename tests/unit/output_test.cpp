@@ -164,6 +164,16 @@ way run_way_of(const std::vector<std::string>& pieces)
             }};
 }
 
+// A variable reference as the residual writer writes it in _ff
+// (flag_steady 0) or _fff.
+way reference_way(const std::string& text, int flag_steady, int endo_exo, int nbr, int lead_lag)
+{
+    return {"reference " + text, {text}, [=](equation_writer& w) {
+                w.flag_steady = flag_steady;
+                w.variable(endo_exo, nbr, lead_lag);
+            }};
+}
+
 // Leads and lags for the variable references below: an exogenous variable
 // at lead/lag ll is written at offset 2 + ll - 1, a recursive one at 1 + ll - 1.
 class Writers : public testing::Test {
@@ -189,8 +199,6 @@ protected:
         decimal_count count;
         for (int i = 0; i < 123; ++i)
             count.add(1);
-        auto steady = [](equation_writer& w) { w.flag_steady = 1; };
-        auto dynamic = [](equation_writer& w) { w.flag_steady = 0; };
         return {
             {"piece_output", {"abcde"}, [](equation_writer&) { piece_output("abcde"); }, true},
             {"long piece_output", {long_piece},
@@ -224,31 +232,11 @@ protected:
                  w.open = false;
                  w.equation(false);
              }},
-            {"steady endogenous", {"y[3]"},
-             [steady](equation_writer& w) {
-                 steady(w);
-                 w.variable(KIND_ENDO, 2, 0);
-             }},
-            {"steady exogenous", {"_exe[5]"},
-             [steady](equation_writer& w) {
-                 steady(w);
-                 w.variable(KIND_EXO, 4, -1);
-             }},
-            {"lagged exogenous", {"_ex[_it-1,3]"},
-             [dynamic](equation_writer& w) {
-                 dynamic(w);
-                 w.variable(KIND_EXO, 2, -2);
-             }},
-            {"leading exogenous", {"_ex[_it+11,3]"},
-             [dynamic](equation_writer& w) {
-                 dynamic(w);
-                 w.variable(KIND_EXO, 2, 10);
-             }},
-            {"recursive", {"_recur[_it,2]"},
-             [dynamic](equation_writer& w) {
-                 dynamic(w);
-                 w.variable(KIND_RECUR, 1, 0);
-             }},
+            reference_way("y[3]", 1, KIND_ENDO, 2, 0),
+            reference_way("_exe[5]", 1, KIND_EXO, 4, -1),
+            reference_way("_ex[_it-1,3]", 0, KIND_EXO, 2, -2),
+            reference_way("_ex[_it+11,3]", 0, KIND_EXO, 2, 10),
+            reference_way("_recur[_it,2]", 0, KIND_RECUR, 1, 0),
             {"put_lines", {";\n"}, [](equation_writer& w) { w.out.put_lines(";\n"); }},
             {"put_lines of lines", {"abcdefg\nhi\njk"},
              [](equation_writer& w) { w.out.put_lines("abcdefg\nhi\njk"); }},
