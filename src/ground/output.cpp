@@ -46,22 +46,15 @@ void out_text(const char* s, std::size_t n)
 void str_output_general(std::string_view str)
 {
     // A break is possible only when the whole string would not fit.
-    if (column > 0 && column + str.size() > 80) {
-        std::size_t first_line = str.find('\n');
-        if (first_line == std::string_view::npos)
-            first_line = str.size();
-        if (column + first_line > 80) {
-            out_text("\n", 1);
-            column = 0;
-        }
+    if (breaks_before(column, str.size()) && breaks_before(column, first_line_size(str))) {
+        out_text("\n", 1);
+        column = 0;
     }
     make_room(str.size());
     if (str.size() > out_room) {
         // Longer than the whole buffer: written at once.
         std::fwrite(str.data(), 1, str.size(), f_out);
-        std::size_t last_newline = str.rfind('\n');
-        column = last_newline == std::string_view::npos ? column + str.size()
-                                                        : str.size() - last_newline;
+        column = column_after(column, str, str.rfind('\n'));
         return;
     }
     str_output_fits(str);

@@ -8,11 +8,33 @@
 
 // The generated program's stream; the scanner's copy stream is the same one.
 // Everything written to it goes through out_text, str_output, piece_output,
-// piece_done or i_output, which gather the text; flush_output hands it to
-// the stream.
+// piece_done, i_output or an output_cursor, which gather the text;
+// flush_output hands it to the stream.
 extern std::FILE* f_out;
 // The writer's idea of the current output column (see str_output).
 extern std::size_t column;
+
+// Lines of generated text are at most this many characters long, unless a
+// single piece is longer.
+constexpr std::size_t line_width = 80;
+
+// Whether a piece whose first line is `size` characters long goes after a
+// line break when it is written at column `col`: when the line is not
+// empty and the piece would run past its end. A piece is never broken
+// inside. Every writer, and the cursor below, asks this.
+constexpr bool breaks_before(std::size_t col, std::size_t size)
+{
+    // The common case, a piece that fits, is decided by the first test
+    // alone, with a branch rather than both tests computed.
+    return __builtin_expect(col + size > line_width, 0) && col > 0;
+}
+
+// The length of the first line of `s`: all of it when it holds no newline.
+inline std::size_t first_line_size(std::string_view s)
+{
+    std::size_t newline = s.find('\n');
+    return newline == std::string_view::npos ? s.size() : newline;
+}
 
 // Appends n characters to f_out as they are, outside the line wrapping:
 // the column is left as it was.
@@ -24,37 +46,48 @@ void flush_output();
 extern char* out_next;
 extern std::size_t out_room;
 
-// Appends `str`, which fits in the buffer and needs no line break before it.
-inline void str_output_fits(std::string_view str)
+// The column after `str` written at column `col`, given the position of
+// its last newline (npos for none).
+inline std::size_t column_after(std::size_t col, std::string_view str, std::size_t last_newline)
 {
-    // Copied and searched for its last newline in one pass, through a
-    // local pointer, whose stores cannot change the globals.
-    char* out = out_next;
+    // After a newline the column counts from 1: the newline itself is one.
+    return last_newline != std::string_view::npos ? str.size() - last_newline : col + str.size();
+}
+
+// Copies `str` to `out` and returns the column after it, starting from
+// column `col`.
+inline std::size_t copy_text(char* out, std::string_view str, std::size_t col)
+{
+    // Copied and searched for its last newline in one pass.
     std::size_t last_newline = std::string_view::npos;
     for (std::size_t i = 0; i < str.size(); ++i) {
         out[i] = str[i];
         if (str[i] == '\n')
             last_newline = i;
     }
+    return column_after(col, str, last_newline);
+}
+
+// Appends `str`, which fits in the buffer and needs no line break before it.
+inline void str_output_fits(std::string_view str)
+{
+    // Through a local pointer, whose stores cannot change the globals.
+    char* out = out_next;
     out_next = out + str.size();
     out_room -= str.size();
-    // After a newline the column counts from 1: the newline itself is one.
-    if (last_newline != std::string_view::npos)
-        column = str.size() - last_newline;
-    else
-        column += str.size();
+    column = copy_text(out, str, column);
 }
 
 // str_output for every case: line breaks and full buffers.
 void str_output_general(std::string_view str);
 
-// Appends `str` to f_out. A line break is inserted before it when the
-// current line is not empty and the string's first line would run past
-// column 80; a string is never broken inside. Most pieces are short and
-// fit on the line: they take the short way.
+// Appends `str` to f_out, after a line break when breaks_before says so
+// for its first line. Most pieces are short and fit on the line: they
+// take the short way.
 inline void str_output(std::string_view str)
 {
-    if (column + str.size() <= 80 && str.size() <= out_room)
+    // A string that needs no break as a whole needs none for its first line.
+    if (!breaks_before(column, str.size()) && str.size() <= out_room)
         str_output_fits(str);
     else
         str_output_general(str);
@@ -65,7 +98,7 @@ inline void str_output(std::string_view str)
 inline void piece_output(std::string_view str)
 {
     std::size_t at = column, room = out_room;
-    if (at + str.size() <= 80 && str.size() <= room) {
+    if (!breaks_before(at, str.size()) && str.size() <= room) {
         // The globals are set first: as far as the compiler knows, a store
         // of a character could change them, and they would be read again.
         char* out = out_next;
@@ -91,14 +124,21 @@ inline char* piece_space(std::size_t n)
     return out_next;
 }
 
+// Moves the `size` characters composed at `at` one place on, behind a
+// newline, for a piece that starts the next line; returns where they
+// begin now. There must be room for one more character.
+inline char* break_before_composed(char* at, std::size_t size)
+{
+    std::memmove(at + 1, at, size);
+    *at = '\n';
+    return at + 1;
+}
+
 inline void piece_done(std::size_t size)
 {
     char* out = out_next;
-    if (column > 0 && column + size > 80) {
-        // The piece starts the next line.
-        for (std::size_t i = size; i > 0; --i)
-            out[i] = out[i - 1];
-        *out++ = '\n';
+    if (breaks_before(column, size)) {
+        out = break_before_composed(out, size);
         --out_room;
         column = 0;
     }
@@ -148,16 +188,85 @@ inline char* put_decimal(char* at, std::uint32_t n)
     return end;
 }
 
+// Some copies move a block of fixed size, which is faster than a copy of
+// the exact size: a run of pieces (see output_cursor::put_run) and the
+// digits of a decimal_count. The source must have the whole block
+// readable; the cursor reserves it at the destination.
+constexpr std::size_t run_block = 32;
+constexpr std::size_t count_block = 16;
+static_assert(run_block % 4 == 0, "a run's block is whole 32-bit words");
+
+// A count kept as its decimal text, which counting up changes in place:
+// for numbers written one after another, such as the entries of a matrix.
+struct decimal_count {
+    // The digits and room for the block copied from them; a count stays
+    // far below the 10^15 that would fill it.
+    char digits[count_block] = {'0'};
+    std::size_t width = 1;
+
+    // Adds `step`, 0 or 1.
+    void add(std::uint32_t step)
+    {
+        digits[width - 1] = static_cast<char>(digits[width - 1] + step);
+        if (digits[width - 1] > '9')
+            carry();
+    }
+    void carry()
+    {
+        std::size_t i = width - 1;
+        while (digits[i] > '9') {
+            digits[i] = '0';
+            if (i == 0) {
+                // All nines became zeros: one more digit in front.
+                for (std::size_t k = width; k > 0; --k)
+                    digits[k] = digits[k - 1];
+                digits[0] = '1';
+                ++width;
+                return;
+            }
+            ++digits[--i];
+        }
+    }
+};
+
 // The writer's state taken into a local record, for a writer of many short
 // pieces in a row (the residual procedures, the incidence matrix), which a
 // compiler can then keep in registers: made from the globals, it takes
-// their place until `done` gives it back, and nothing else writes between.
-// Its pieces break lines as piece_output and str_output do.
+// their place until `done` gives it back, and nothing else writes between
+// (`resume` takes it again after others have written). Every operation
+// reserves its own room and breaks lines as str_output does for the same
+// text.
 struct output_cursor {
     char* next = out_next;
     char* end = out_next + out_room;
     std::size_t col = column;
 
+    // A piece longer than this goes through piece_output.
+    static constexpr std::size_t short_piece = 64;
+    static_assert(short_piece < line_width && run_block <= short_piece,
+                  "the cursor's own pieces and runs are shorter than a line");
+
+    // Tells the compiler that a piece is one of the cursor's own, as the
+    // callers guarantee: a piece shorter than a line that runs past its end
+    // cannot start it, so breaks_before needs no test of an empty line.
+    static void short_piece_size(std::size_t size)
+    {
+        if (size > short_piece)
+            __builtin_unreachable();
+    }
+
+    void done()
+    {
+        out_next = next;
+        out_room = static_cast<std::size_t>(end - next);
+        column = col;
+    }
+    void resume()
+    {
+        next = out_next;
+        end = next + out_room;
+        col = column;
+    }
     // Room for n more characters, n far below the buffer's size.
     void reserve(std::size_t n)
     {
@@ -168,21 +277,15 @@ struct output_cursor {
     {
         done();
         flush_output();
-        next = out_next;
-        end = next + out_room;
+        resume();
     }
-    void done()
-    {
-        out_next = next;
-        out_room = static_cast<std::size_t>(end - next);
-        column = col;
-    }
-    // Where a piece of `size` characters, none a newline, goes: after a
-    // line break when the line is not empty and the piece would run past
-    // column 80. Room for the piece and the break must be reserved.
+    // Where a piece of `size` characters, none a newline, goes, after a
+    // line break when breaks_before says so. Room for the piece and the
+    // break must be reserved.
     char* piece(std::size_t size)
     {
-        if (col > 0 && col + size > 80) {
+        short_piece_size(size);
+        if (breaks_before(col, size)) {
             *next++ = '\n';
             col = 0;
         }
@@ -191,36 +294,107 @@ struct output_cursor {
         col += size;
         return at;
     }
-    // The same for a piece of `size` characters already composed at next.
-    void composed(std::size_t size)
+    // A piece without a newline of at most short_piece characters.
+    void put(std::string_view s)
     {
-        if (col > 0 && col + size > 80) {
-            std::memmove(next + 1, next, size);
-            *next++ = '\n';
+        reserve(s.size() + 1);
+        char* at = piece(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i)
+            at[i] = s[i];
+    }
+    // A piece of any length without a newline.
+    void put_piece(std::string_view s)
+    {
+        if (s.size() > short_piece) {
+            done();
+            piece_output(s);
+            resume();
+            return;
+        }
+        put(s);
+    }
+    // A piece composed in place: compose(n) returns where up to n
+    // characters (n at most short_piece), none a newline, may be written,
+    // and composed(piece_end) takes those written up to piece_end as one
+    // piece.
+    char* compose(std::size_t n)
+    {
+        reserve(n + 1);
+        return next;
+    }
+    void composed(char* piece_end)
+    {
+        auto size = static_cast<std::size_t>(piece_end - next);
+        short_piece_size(size);
+        if (breaks_before(col, size)) {
+            next = break_before_composed(next, size);
             col = 0;
         }
         next += size;
         col += size;
     }
-    // A short piece, with room reserved for it and a break.
-    void put(std::string_view s)
+    // n in decimal, as one piece.
+    void put_number(std::uint32_t n)
     {
-        char* at = piece(s.size());
-        for (std::size_t i = 0; i < s.size(); ++i)
-            at[i] = s[i];
+        char* at = compose(10);
+        composed(put_decimal(at, n));
     }
-    // A short text with newlines, as str_output writes it; it reserves its room.
+    // A run of `size` pieces' characters in a row, none a newline, at
+    // `bytes`, from where run_block characters are readable; size is at
+    // most run_block. When the run fits on the line, so does each of its
+    // pieces, and it is copied whole in one block (what is copied past its
+    // end is written over later). Otherwise nothing is written and false
+    // returned: the pieces must go one by one, as a break may fall between
+    // them.
+    bool put_run(const char* bytes, std::size_t size)
+    {
+        short_piece_size(size);
+        if (breaks_before(col, size))
+            return false;
+        reserve(run_block);
+        std::memcpy(next, bytes, run_block);
+        next += size;
+        col += size;
+        return true;
+    }
+    // An entry of a matrix of counts: " " and the count when `marked`, or
+    // else " 0", written as str_output writes " " and the digits (two
+    // pieces) or " 0" (one).
+    void put_count_entry(const decimal_count& count, bool marked)
+    {
+        // A break, " ", a break and the digits copied in a block.
+        reserve(3 + count_block);
+        short_piece_size(1 + count.width);
+        if (breaks_before(col, 1 + count.width)) {
+            // Near the end of the line, where either piece may break it.
+            if (marked) {
+                put(" ");
+                std::memcpy(piece(count.width), count.digits, count.width);
+            } else {
+                put(" 0");
+            }
+            return;
+        }
+        // No piece can break the line: " " and the count go in for every
+        // entry and are kept as far as the entry goes, so that no branch
+        // depends on the marks, which follow no pattern.
+        char* at = next;
+        at[0] = ' ';
+        std::memcpy(at + 1, count.digits, count_block);
+        at[1] = marked ? at[1] : '0';
+        std::size_t size = marked ? 1 + count.width : 2;
+        next += size;
+        col += size;
+    }
+    // A short text that may hold newlines, as str_output writes it.
     void put_lines(std::string_view s)
     {
         reserve(s.size() + 1);
-        std::size_t first_line = s.find('\n');
-        if (col > 0 && col + first_line > 80) {
+        if (breaks_before(col, first_line_size(s))) {
             *next++ = '\n';
             col = 0;
         }
-        for (std::size_t i = 0; i < s.size(); ++i)
-            next[i] = s[i];
+        col = copy_text(next, s, col);
         next += s.size();
-        col = s.size() - s.rfind('\n');
     }
 };

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ground/output.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -86,10 +87,10 @@ constexpr unsigned run_length_bits = 5;
 constexpr std::size_t run_limit = 24;
 static_assert(run_length_bits + run_limit - 1 <= tag_shift, "a run's payload fits in a word");
 
-// Words after the last of a chunk, so that 32 bytes can be read from the
-// start of the bytes of any run, as a writer copies them.
-constexpr std::size_t chunk_slack = 8;
-static_assert(run_limit <= 32, "a run's bytes are read in 32");
+// Words after the last of a chunk, so that the writer's block of
+// run_block bytes can be read from the start of the bytes of any run.
+constexpr std::size_t chunk_slack = run_block / 4;
+static_assert(run_limit <= run_block, "a run's bytes are copied in one block");
 
 struct chunk {
     std::unique_ptr<std::uint32_t[]> words;
@@ -101,8 +102,8 @@ struct chunk {
 extern std::vector<chunk> chunks;
 extern std::vector<const queue*> queues;
 
-// The pieces of a run: `size` bytes at `bytes` (and at least 32 readable
-// from there), a piece beginning at byte 0 and at each byte i + 1 for
+// The pieces of a run: `size` bytes at `bytes` (and at least run_block
+// readable from there), a piece beginning at byte 0 and at each byte i + 1 for
 // bit i of `starts`.
 struct run {
     const char* bytes;

@@ -1,10 +1,18 @@
-// The line-wrapping rule of the writer.
+// The line-wrapping rule of the writer, and every way of writing held to
+// it: each writes the bytes that str_output writes for the same text.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "codegen/equation_writer.h"
 #include "ground/output.h"
+#include "symbols/held_model.h"
+#include "symbols/queue.h"
+#include "symbols/var_table.h"
 #include "test_streams.h"
 
 namespace {
@@ -112,6 +120,196 @@ TEST(Output, Integers)
     i_output(0);
     i_output(345);
     EXPECT_EQ(captured_output(), "-120345");
+}
+
+// A way of writing a text other than str_output, and the pieces that
+// str_output is given for the same text. The residual writer's cursor
+// stands for any cursor; a way that writes through the globals runs with
+// the cursor given back.
+struct way {
+    std::string name;
+    std::vector<std::string> plain;
+    std::function<void(equation_writer&)> write;
+    bool through_globals = false;
+};
+
+void run_way(const way& w, equation_writer& writer)
+{
+    if (w.through_globals) {
+        writer.out.done();
+        w.write(writer);
+        writer.out.resume();
+    } else {
+        w.write(writer);
+    }
+}
+
+// A held run of `pieces`, with the block the cursor copies readable.
+way run_way_of(const std::vector<std::string>& pieces)
+{
+    std::array<char, run_block> bytes{};
+    std::size_t size = 0;
+    std::uint32_t starts = 0;
+    for (const auto& piece : pieces) {
+        if (size > 0)
+            starts |= 1u << (size - 1);
+        piece.copy(bytes.data() + size, piece.size());
+        size += piece.size();
+    }
+    std::string name = "run";
+    for (const auto& piece : pieces)
+        name += " '" + piece + "'";
+    return {name, pieces, [bytes, size, starts](equation_writer& w) {
+                w.run(held::run{bytes.data(), size, starts});
+            }};
+}
+
+// A variable reference as the residual writer writes it in _ff
+// (flag_steady 0) or _fff.
+way reference_way(const std::string& text, int flag_steady, int endo_exo, int nbr, int lead_lag)
+{
+    return {"reference " + text, {text}, [=](equation_writer& w) {
+                w.flag_steady = flag_steady;
+                w.variable(endo_exo, nbr, lead_lag);
+            }};
+}
+
+// Leads and lags for the variable references below: an exogenous variable
+// at lead/lag ll is written at offset 2 + ll - 1, a recursive one at 1 + ll - 1.
+class Writers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = {y_max_lag, x_max_lag, z_max_lag};
+        y_max_lag = 1;
+        x_max_lag = 2;
+        z_max_lag = 1;
+    }
+    void TearDown() override
+    {
+        y_max_lag = saved[0];
+        x_max_lag = saved[1];
+        z_max_lag = saved[2];
+    }
+    std::array<int, 3> saved{};
+
+    static std::vector<way> ways()
+    {
+        std::string long_piece(70, 'p');
+        decimal_count count;
+        for (int i = 0; i < 123; ++i)
+            count.add(1);
+        return {
+            {"piece_output", {"abcde"}, [](equation_writer&) { piece_output("abcde"); }, true},
+            {"long piece_output", {long_piece},
+             [long_piece](equation_writer&) { piece_output(long_piece); }, true},
+            {"piece_space", {"abc"},
+             [](equation_writer&) {
+                 char* at = piece_space(3);
+                 std::string("abc").copy(at, 3);
+                 piece_done(3);
+             },
+             true},
+            {"i_output", {"7"}, [](equation_writer&) { i_output(7); }, true},
+            {"negative i_output", {"-12345"}, [](equation_writer&) { i_output(-12345); }, true},
+            {"wide i_output", {"4294967296"}, [](equation_writer&) { i_output(4294967296LL); }, true},
+            {"put", {"z["}, [](equation_writer& w) { w.out.put("z["); }},
+            {"long put_piece", {long_piece},
+             [long_piece](equation_writer& w) { w.out.put_piece(long_piece); }},
+            {"composed", {"abcd"},
+             [](equation_writer& w) {
+                 char* at = w.out.compose(4);
+                 std::string("abcd").copy(at, 4);
+                 w.out.composed(at + 4);
+             }},
+            {"put_number", {"12345"}, [](equation_writer& w) { w.out.put_number(12345); }},
+            run_way_of({"a", "*", "b", "+", "c"}),
+            run_way_of({"exp(", "x", ")"}),
+            {"text", {"exp("}, [](equation_writer& w) { w.text("exp("); }},
+            {"equation", {"z[", "1", "] = "},
+             [](equation_writer& w) {
+                 w.k = 1;
+                 w.open = false;
+                 w.equation(false);
+             }},
+            reference_way("y[3]", 1, KIND_ENDO, 2, 0),
+            reference_way("_exe[5]", 1, KIND_EXO, 4, -1),
+            reference_way("_ex[_it-1,3]", 0, KIND_EXO, 2, -2),
+            reference_way("_ex[_it+11,3]", 0, KIND_EXO, 2, 10),
+            reference_way("_recur[_it,2]", 0, KIND_RECUR, 1, 0),
+            {"put_lines", {";\n"}, [](equation_writer& w) { w.out.put_lines(";\n"); }},
+            {"put_lines of lines", {"abcdefg\nhi\njk"},
+             [](equation_writer& w) { w.out.put_lines("abcdefg\nhi\njk"); }},
+            {"marked entry", {" ", "123"},
+             [count](equation_writer& w) { w.out.put_count_entry(count, true); }},
+            {"unmarked entry", {" 0"},
+             [count](equation_writer& w) { w.out.put_count_entry(count, false); }},
+        };
+    }
+};
+
+struct written_text {
+    std::string bytes;
+    std::size_t column;
+};
+
+// From column `at` (reached with one piece, so it may lie past 80), what
+// `write` writes and the column after it.
+written_text written_from(std::size_t at, const std::function<void()>& write)
+{
+    capture_output();
+    str_output(std::string(at, '.'));
+    write();
+    std::size_t after = column;
+    return {captured_output(), after};
+}
+
+// Each way at the start of a line, at every column where one of its pieces
+// meets the end of the line, and past the end after a long piece.
+TEST_F(Writers, EachWayBreaksLinesAsThePlainWriter)
+{
+    std::vector<std::size_t> columns{0, 90};
+    for (std::size_t at = 60; at <= 82; ++at)
+        columns.push_back(at);
+    for (const way& w : ways()) {
+        for (std::size_t at : columns) {
+            written_text expected = written_from(at, [&w] {
+                for (const auto& piece : w.plain)
+                    str_output(piece);
+            });
+            written_text got = written_from(at, [&w] {
+                equation_writer writer;
+                run_way(w, writer);
+                writer.out.done();
+            });
+            EXPECT_EQ(got.bytes, expected.bytes) << w.name << " from column " << at;
+            EXPECT_EQ(got.column, expected.column) << w.name << " from column " << at;
+        }
+    }
+}
+
+// The ways one after another through one cursor, in a random order, across
+// the buffer's end many times: where one leaves the line, the next goes on.
+TEST_F(Writers, WaysInARowWriteWhatThePlainWriterWrites)
+{
+    std::vector<way> all = ways();
+    std::mt19937 pick(20240611);
+    std::vector<std::size_t> order(40000);
+    for (auto& i : order)
+        i = pick() % all.size();
+
+    capture_output();
+    for (std::size_t i : order)
+        for (const auto& piece : all[i].plain)
+            str_output(piece);
+    std::string expected = captured_output();
+
+    capture_output();
+    equation_writer writer;
+    for (std::size_t i : order)
+        run_way(all[i], writer);
+    writer.out.done();
+    EXPECT_EQ(captured_output(), expected);
 }
 
 } // namespace
