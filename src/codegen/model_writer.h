@@ -8,7 +8,7 @@ extern int recur_nbr;
 // Set once print_model has written the model block.
 extern bool model_written;
 
-// model -> MODEL ';' . equation_list END
+// model -> MODEL ';' . model_body END
 // Numbers the variables and writes their names and counts.
 void print_var();
 // model -> MODEL ';' model_body END .

@@ -388,7 +388,11 @@ prod_exp
  * products) are read as elements and joined. In an expression put
  * straight into the held model the scanner puts runs of the tokens
  * taken as they stand itself (PIECES): these rules decide everything
- * else. */
+ * else. The runs rest on this: after an expression, NAME, INUMBER,
+ * DNUMBER, OPERATORS, ',' and VAR_LEAD, and VAR_ID before anything but
+ * '(', are appended as they stand. A rule that gives one of them another
+ * meaning after an expression must make it end a run (scanner.l,
+ * structural). */
 expression
     : expression PIECES                 { $$ = $1; }
     | expression NAME                   { $$ = add_text($1, $2); }
