@@ -234,12 +234,17 @@ def vim_syntax_words(words):
 
 
 def model_line(words):
-    """A line that begins a declaration or the model block."""
-    return f"^\\s*({alternatives(words['model_file_lines'])})(\\s|[;,]|$)"
+    """A line that declares names (and no types, as other languages' var
+    lines do) or opens the model block."""
+    declarations = alternatives(words["model_file"]["declarations"])
+    blocks = alternatives(words["model_file"]["blocks"])
+    name = words["name"]
+    return f"^\\s*(({declarations})\\s+{name}(\\s*[,-]?\\s*{name})*\\s*(;|$)|({blocks})\\s*;)"
 
 
 def vim_ftdetect_words(words):
-    return [f"let s:model_line = {vim_string(vim_very_magic(model_line(words)))}"]
+    return [f"let s:model_line = {vim_string(vim_very_magic(model_line(words)))}",
+            f"let s:model_lines = {words['model_file']['lines']}"]
 
 
 def emacs_words(words):
@@ -257,6 +262,7 @@ def emacs_words(words):
         f"(defconst korvel--integer-regexp {elisp_string(emacs_regexp(words['numbers']['integer']))})",
         f"(defconst korvel--decimal-regexp {elisp_string(emacs_regexp(words['numbers']['decimal']))})",
         f"(defconst korvel--model-line-regexp {elisp_string(emacs_regexp(model_line(words)))})",
+        f"(defconst korvel--model-lines {words['model_file']['lines']})",
     ]
     return lines
 

@@ -31,3 +31,4 @@ x = 1 +
     var_y;
 initvalf foo;
 sigma_e_x = 1;
+/* a */* b; /* c *// d;
