@@ -33,28 +33,20 @@ end
 local groups = {}
 
 -- A .mdl file is a model file; a .mod file only when one of its first lines
--- begins a declaration or the model block.
+-- declares names or opens the model block (model_files.txt).
 function groups.ftdetect()
-  local comments = string.rep('// a comment\n', 99)
-  local cases = {
-    { 'growth.mod', '// a growth model\n\nvar y c k;\nvarexo e;\n', true },
-    { 'GROWTH.MOD', 'parameters alpha, beta;\n', true },
-    { 'block.mod', '  Model;\ny = 1;\nend;\n', true },
-    { 'late.mod', comments .. 'varexo e;\n', true },
-    { 'too_late.mod', comments .. '\nvarexo e;\n', false },
-    { 'any.mdl', 'x = 1;\n', true },
-    { 'go.mod', 'module example.com/thing\n\ngo 1.21\n', false },
-    { 'modula.mod', 'MODULE Hello;\nVAR x: INTEGER;\nBEGIN\nEND Hello.\n', false },
-    { 'variance.mod', 'variance = 1;\nvariables;\n', false },
-  }
-  for _, case in ipairs(cases) do
-    local name, text, is_model = case[1], case[2], case[3]
-    local path = work .. '/' .. name
-    write_file(path, text)
-    edit(path)
-    local detected = vim.bo.filetype == 'korvel'
-    check(detected == is_model,
-          string.format('%s: filetype %q, %s', name, vim.bo.filetype, is_model and 'a model' or 'no model'))
+  for line in io.lines(source .. '/tests/editors/model_files.txt') do
+    local name, answer, text = line:match('^(%S+) (%S+) (.*)$')
+    if name and line:sub(1, 1) ~= '#' then
+      text = text:gsub('{(%d+) comments}', function(n) return string.rep('// a comment\\n', tonumber(n)) end)
+      text = text:gsub('\\n', '\n')
+      local path = work .. '/' .. name
+      write_file(path, text)
+      edit(path)
+      local detected = vim.bo.filetype == 'korvel'
+      check(detected == (answer == 'yes'),
+            string.format('%s: filetype %q, %s', name, vim.bo.filetype, answer == 'yes' and 'a model' or 'no model'))
+    end
   end
 end
 
