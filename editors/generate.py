@@ -92,6 +92,17 @@ def textmate_grammar(words):
     def statement_keyword(group):
         return f"(?i:{alternatives(keywords[group])})"
 
+    def statement_rule(group, patterns):
+        """A statement of the keywords of group, up to its ';' or 'end;'."""
+        return {
+            "begin": statement_keyword(group),
+            "beginCaptures": {"0": {"name": "keyword.other.statement.korvel"}},
+            "end": f"{closing}|(;)",
+            "endCaptures": dict(closing_captures, **{"3": {"name": "punctuation.terminator.korvel"}}),
+            "name": "meta.statement.korvel",
+            "patterns": patterns,
+        }
+
     def word_rule(group_words, scope):
         return {"match": f"(?i:{alternatives(group_words)}){name_chars}", "name": scope}
 
@@ -139,14 +150,7 @@ def textmate_grammar(words):
             {"include": "#comments"}, {"include": "#option-words"}, {"include": "#numbers"},
             {"include": "#name"}, {"include": "#punctuation"},
         ]},
-        "one-line-statement": {
-            "begin": statement_keyword("one_line"),
-            "beginCaptures": {"0": {"name": "keyword.other.statement.korvel"}},
-            "end": f"{closing}|(;)",
-            "endCaptures": dict(closing_captures, **{"3": {"name": "punctuation.terminator.korvel"}}),
-            "name": "meta.statement.korvel",
-            "patterns": [{"include": "#one-line-body"}],
-        },
+        "one-line-statement": statement_rule("one_line", [{"include": "#one-line-body"}]),
         # A '#' that begins a line of a block begins a line of its own
         # kind, which has no words and ends with its line.
         "pound-line": {
@@ -170,13 +174,7 @@ def textmate_grammar(words):
         },
         # The matrix runs from the keyword to ']'; what follows up to ';'
         # is read as a one-line statement.
-        "matrix-statement": {
-            "begin": statement_keyword("matrix"),
-            "beginCaptures": {"0": {"name": "keyword.other.statement.korvel"}},
-            "end": f"{closing}|(;)",
-            "endCaptures": dict(closing_captures, **{"3": {"name": "punctuation.terminator.korvel"}}),
-            "name": "meta.statement.korvel",
-            "patterns": [
+        "matrix-statement": statement_rule("matrix", [
                 {
                     "begin": "\\G",
                     "end": f"(\\])|(?={closing})",
@@ -186,8 +184,7 @@ def textmate_grammar(words):
                                  {"include": "#punctuation"}],
                 },
                 {"include": "#one-line-body"},
-            ],
-        },
+            ]),
         "copied-keyword-statement": dict(copied, begin=statement_keyword("copied")),
         "copied-statement": dict(copied, begin="(?=[^\\s;])"),
     }

@@ -3,7 +3,7 @@
 ;; The mode compiles without a warning, picks the model files, gives each
 ;; part of the highlighting fixture the face of its kind, lets `compile'
 ;; visit korvel's findings with and without a column, and names the
-;; language server for eglot.  Run by emacs.sh.
+;; language server for eglot.  Run by run_editor.sh.
 
 (require 'ert)
 (require 'compile)

@@ -1,7 +1,7 @@
 -- Neovim, headless, on the Vim files of editors/: which files are model
 -- files, the syntax file and its highlighting, and :make with the compiler
--- file. Run by nvim.sh, which names the group in KORVEL_GROUP; the test
--- ends Neovim itself, with status 1 when a check failed.
+-- file, each a group that KORVEL_GROUP names (tests/editors/CMakeLists.txt).
+-- The test ends Neovim itself, with status 1 when a check failed.
 
 local source = os.getenv('KORVEL_SOURCE_DIR')
 local work = os.getenv('KORVEL_WORK')
