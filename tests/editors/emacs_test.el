@@ -108,6 +108,28 @@ face, and names none.")
     (mapc (lambda (b) (kill-buffer (cdr b))) buffers)
     (should (equal (reverse wrong) nil))))
 
+(ert-deftest korvel-fontification-after-edit ()
+  "An edit changes how the lines after it are read: a model block that a
+`//' turns into a comment leaves its equations copied statements, until
+the `//' goes again."
+  (with-temp-buffer
+    (insert-file-contents (expand-file-name "tests/editors/highlight.mod" korvel-test-source))
+    (korvel-mode)
+    (font-lock-ensure)
+    (let ((equation (progn (goto-char (point-min)) (forward-line 8) (+ (point) 4)))
+          (model (progn (goto-char (point-min)) (forward-line 7) (point))))
+      (should (eq (car (korvel-test-kind-at equation)) 'number))
+      (goto-char model)
+      (insert "// ")
+      (font-lock-ensure)
+      (should (equal (mapcar (lambda (pos) (car (korvel-test-kind-at pos))) (list model (+ equation 3)))
+                     '(comment copied)))
+      (delete-region model (+ model 3))
+      (font-lock-ensure)
+      ;; The name y at the start of the equation is of no kind again.
+      (should (equal (mapcar (lambda (pos) (car (korvel-test-kind-at pos))) (list model (- equation 4) equation))
+                     '(keyword plain number))))))
+
 (defun korvel-test-compile (command)
   "Run COMMAND with `compile' in the work folder; the buffer when it is done."
   (let* ((default-directory korvel-test-work)
