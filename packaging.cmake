@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in a build folder writes
 # korvel_<version>_<architecture>.deb with the three programs, the manual
-# page, the user's guide and the example models.
+# page, the user's guide, the example models and the editor files.
 set(KORVEL_MAINTAINER "korvel maintainers <korvel@localhost>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -14,7 +14,8 @@ leads and lags, initial values, shocks and commands) and writes a program in
 the GAUSS matrix language that does the requested work when run under GAUSS
 with its companion procedure library. korvel itself runs nothing.
 Three programs differ only in the first lines they write: korvel_plain,
-korvel_incl and korvel_incl_gnu.")
+korvel_incl and korvel_incl_gnu. Files for Vim, Neovim and Emacs show model
+files as korvel reads them and list the findings of its check.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -9,8 +9,8 @@
 #       suite does this with its own build folder).
 #
 # The check: the package is named korvel, names its run-time libraries, and
-# installs the three programs, the manual page, the user's guide and the
-# example models. The last line printed is the path of the package.
+# installs the three programs, the manual page, the user's guide, the
+# example models and the editor files. The last line printed is the path of the package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -37,8 +37,21 @@ deb=${debs[0]}
 
 fail=0
 files=$(dpkg-deb -c "$deb")
+editor_files=()
 for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu \
             ./usr/share/man/man1/korvel.1 ./usr/share/doc/korvel/README.md; do
+  if ! grep -q " $path\$" <<<"$files"; then
+    echo "missing from the package: $path"
+    fail=1
+  fi
+done
+# The editor files: Vim's for Vim and for Neovim, Neovim's start of the
+# language server, and the Emacs mode.
+for path in syntax/korvel.vim ftdetect/korvel.vim compiler/korvel.vim; do
+  editor_files+=(./usr/share/vim/vimfiles/$path ./usr/share/nvim/site/$path)
+done
+editor_files+=(./usr/share/nvim/site/plugin/korvel_lsp.lua ./usr/share/emacs/site-lisp/korvel-mode.el)
+for path in "${editor_files[@]}"; do
   if ! grep -q " $path\$" <<<"$files"; then
     echo "missing from the package: $path"
     fail=1
@@ -68,5 +81,5 @@ if [ $fail -ne 0 ]; then
   echo "$files"
   exit 1
 fi
-echo "package checked: programs, manual page, guide, examples and dependencies are in place"
+echo "package checked: programs, manual page, guide, examples, editor files and dependencies are in place"
 echo "$deb"

@@ -1,0 +1,49 @@
+// Starts the korvel language server for model files. The server is the
+// program named by the setting korvel.server.path (korvel_lsp on PATH when
+// it is not set), spoken to over its standard input and output. Without a
+// server the extension still highlights: it says once that none started.
+const vscode = require('vscode');
+const { LanguageClient, TransportKind } = require('vscode-languageclient/node');
+
+let client;
+
+function serverOptions(settings) {
+  const command = settings.get('server.path') || 'korvel_lsp';
+  const args = settings.get('server.args') || [];
+  return { command, args, transport: TransportKind.stdio };
+}
+
+async function startClient() {
+  const server = serverOptions(vscode.workspace.getConfiguration('korvel'));
+  const clientOptions = {
+    documentSelector: [{ scheme: 'file', language: 'korvel' }, { scheme: 'untitled', language: 'korvel' }],
+  };
+  client = new LanguageClient('korvel', 'korvel language server', server, clientOptions);
+  try {
+    await client.start();
+  } catch (err) {
+    client = undefined;
+    vscode.window.showWarningMessage(
+      `korvel: the language server '${server.command}' did not start (${err.message || err}); ` +
+        'highlighting works without it. The setting korvel.server.path names the program.');
+  }
+}
+
+function stopClient() {
+  const running = client;
+  client = undefined;
+  return running ? running.stop() : undefined;
+}
+
+async function activate(context) {
+  // A changed server setting takes effect at once: the client starts again.
+  context.subscriptions.push(vscode.workspace.onDidChangeConfiguration(async (event) => {
+    if (event.affectsConfiguration('korvel.server')) {
+      await stopClient();
+      await startClient();
+    }
+  }));
+  await startClient();
+}
+
+module.exports = { activate, deactivate: stopClient };

@@ -1,0 +1,194 @@
+-- Neovim, headless, on the Vim files of editors/: which files are model
+-- files, the syntax file and its highlighting, and :make with the compiler
+-- file, each a group that KORVEL_GROUP names (tests/editors/CMakeLists.txt).
+-- The test ends Neovim itself, with status 1 when a check failed.
+
+local source = os.getenv('KORVEL_SOURCE_DIR')
+local work = os.getenv('KORVEL_WORK')
+local failures = {}
+
+local function check(ok, message)
+  if not ok then
+    table.insert(failures, message)
+  end
+end
+
+local function write_file(path, text)
+  local f = assert(io.open(path, 'w'))
+  f:write(text)
+  f:close()
+end
+
+-- The file of a quickfix entry, by its name in its folder.
+local function file_of(item)
+  return item.bufnr == 0 and '' or vim.fn.fnamemodify(vim.fn.bufname(item.bufnr), ':t')
+end
+
+local function edit(path)
+  vim.cmd('silent! %bwipeout!')
+  vim.v.errmsg = ''
+  vim.cmd('edit ' .. vim.fn.fnameescape(path))
+end
+
+local groups = {}
+
+-- A .mdl file is a model file; a .mod file only when one of its first lines
+-- declares names or opens the model block (model_files.txt).
+function groups.ftdetect()
+  for line in io.lines(source .. '/tests/editors/model_files.txt') do
+    local name, answer, text = line:match('^(%S+) (%S+) (.*)$')
+    if name and line:sub(1, 1) ~= '#' then
+      text = text:gsub('{(%d+) comments}', function(n) return string.rep('// a comment\\n', tonumber(n)) end)
+      text = text:gsub('\\n', '\n')
+      local path = work .. '/' .. name
+      write_file(path, text)
+      edit(path)
+      local detected = vim.bo.filetype == 'korvel'
+      check(detected == (answer == 'yes'),
+            string.format('%s: filetype %q, %s', name, vim.bo.filetype, answer == 'yes' and 'a model' or 'no model'))
+    end
+  end
+end
+
+-- The kind of a character from the syntax items at it, the innermost that
+-- tells (see highlight_cases.txt).
+local kinds = {
+  { 'comment', { korvelComment = true, korvelCommentNested = true, korvelLineComment = true,
+                 korvelCommentLine = true, korvelCommentRun = true } },
+  { 'end', { korvelEnd = true } },
+  { 'keyword', { korvelStatement = true } },
+  { 'blockword', { korvelBlockWord = true } },
+  { 'option', { korvelOption = true } },
+  { 'number', { korvelNumber = true } },
+  { 'pound', { korvelPound = true } },
+  { 'copied', { korvelCopied = true } },
+  { 'name', { korvelName = true } },
+}
+
+local function kind_at(line, column)
+  local names = {}
+  for _, id in ipairs(vim.fn.synstack(line, column)) do
+    table.insert(names, vim.fn.synIDattr(id, 'name'))
+  end
+  table.insert(names, vim.fn.synIDattr(vim.fn.synID(line, column, 0), 'name'))
+  for _, entry in ipairs(kinds) do
+    for _, name in ipairs(names) do
+      if entry[2][name] then
+        return entry[1], table.concat(names, ' ')
+      end
+    end
+  end
+  return 'plain', table.concat(names, ' ')
+end
+
+local function read_cases()
+  local cases = {}
+  for line in io.lines(source .. '/tests/editors/highlight_cases.txt') do
+    if line ~= '' and line:sub(1, 1) ~= '#' then
+      local file, number, kind, rest = line:match('^(%S+):(%d+) (%S+) (.+)$')
+      local nth, text = rest:match('^@(%d+) (.+)$')
+      table.insert(cases, { file = file, line = tonumber(number), kind = kind,
+                            nth = tonumber(nth or 1), text = text or rest, source = line })
+    end
+  end
+  return cases
+end
+
+-- The syntax file loads without an error, on every example, and each part of
+-- the fixture is of its kind.
+function groups.syntax()
+  for _, name in ipairs(vim.fn.glob(source .. '/examples/*.mod', false, true)) do
+    edit(name)
+    check(vim.bo.filetype == 'korvel', name .. ': filetype ' .. vim.bo.filetype)
+    check(vim.b.current_syntax == 'korvel', name .. ': the syntax file did not load')
+    check(vim.v.errmsg == '', name .. ': ' .. vim.v.errmsg)
+  end
+  local current
+  for _, case in ipairs(read_cases()) do
+    if case.file ~= current then
+      edit(source .. '/' .. case.file)
+      current = case.file
+    end
+    local text = vim.fn.getline(case.line)
+    local column = 0
+    for _ = 1, case.nth do
+      column = text:find(case.text, column + 1, true)
+      if column == nil then
+        break
+      end
+    end
+    if column == nil then
+      check(false, 'not on its line: ' .. case.source)
+    else
+      for c = column, column + #case.text - 1 do
+        local kind, names = kind_at(case.line, c)
+        if kind ~= case.kind then
+          check(false, string.format('%s: column %d is %s (%s)', case.source, c, kind, names))
+          break
+        end
+      end
+    end
+  end
+end
+
+-- :make with the compiler file: korvel's own findings for a file whose name
+-- needs quoting, then a sample of both forms, with and without a column.
+function groups.make()
+  local model = work .. '/a model.mod'
+  write_file(model, 'var y k;\nvarexo e;\nparameters a a2;\nmodel;\ny = a*k(-1) + e + b;\nk = y;\nend;\n')
+  vim.fn.chdir(work)
+  edit(model)
+  vim.cmd('compiler korvel')
+  vim.cmd('silent make')
+  local found = {}
+  for _, item in ipairs(vim.fn.getqflist()) do
+    if item.valid == 1 then
+      table.insert(found, string.format('%s:%d:%d:%s:%s', file_of(item), item.lnum, item.col,
+                                        item.type, item.text))
+    end
+  end
+  local expected = {
+    "a model.mod:3:0:w:parameter 'a2' occurs in no equation, '#' line or value expression",
+    "a model.mod:5:0:w:'b' is not declared; it is copied into the program as it stands",
+  }
+  check(vim.deep_equal(found, expected), 'korvel --check in the quickfix list:\n  ' .. table.concat(found, '\n  '))
+
+  local sample = work .. '/sample.txt'
+  write_file(sample, table.concat({
+    "a model.mod:3:7: warning: 'x' is not declared; it is copied into the program as it stands",
+    'a model.mod:9: error: parse error',
+    "other.mod:12:1: error: the name 'k' is declared twice",
+    'korvel: a line of no finding',
+  }, '\n') .. '\n')
+  vim.o.makeprg = 'cat ' .. vim.fn.shellescape(sample)
+  vim.cmd('silent make')
+  found = {}
+  for _, item in ipairs(vim.fn.getqflist()) do
+    table.insert(found, string.format('%d:%s:%d:%d:%s:%s', item.valid, file_of(item), item.lnum,
+                                      item.col, item.type, item.text))
+  end
+  expected = {
+    "1:a model.mod:3:7:w:'x' is not declared; it is copied into the program as it stands",
+    '1:a model.mod:9:0:e:parse error',
+    "1:other.mod:12:1:e:the name 'k' is declared twice",
+    '0::0:0::korvel: a line of no finding',
+  }
+  check(vim.deep_equal(found, expected), 'the sample in the quickfix list:\n  ' .. table.concat(found, '\n  '))
+end
+
+-- The language server, started on FileType by editors/nvim, is tested with
+-- korvel_lsp: it comes with the server.
+
+local group = os.getenv('KORVEL_GROUP')
+local ok, err = pcall(groups[group])
+if not ok then
+  table.insert(failures, 'the test stopped: ' .. tostring(err))
+end
+for _, message in ipairs(failures) do
+  io.stdout:write(message .. '\n')
+end
+if #failures > 0 then
+  vim.cmd('cquit 1')
+end
+io.stdout:write('nvim ' .. group .. ': every check passed\n')
+vim.cmd('qall!')

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Fails when editors/words.json and the scanner disagree on the words of the
+language: the statement keywords and the state each one leads to, the block
+words, the option words, the closing word and the forms of names and numbers.
+
+    scanner_words.py SCANNER_L WORDS_JSON
+"""
+import json
+import re
+import sys
+
+# The state a statement keyword leads to, by its group in words.json.
+GROUP_OF_STATE = {"SIMPLE_STATEMENT": "one_line", "BLOCK": "block", "MATRIX": "matrix", "VERBATIM": "copied"}
+
+
+def rule_sections(text):
+    """The rules part of the scanner, as {state: [lines]} for each
+    `<STATE>{ ... }` group, in the order the groups stand."""
+    rules = text.split("\n%%\n")[1]
+    sections = {}
+    state = None
+    for line in rules.splitlines():
+        opening = re.match(r"<([A-Z_]+)>\{\s*$", line)
+        if opening:
+            state = opening.group(1)
+            sections.setdefault(state, [])
+        elif line == "}":
+            state = None
+        elif state is not None:
+            sections[state].append(line)
+    return sections
+
+
+def quoted_rules(lines):
+    """(word, action) of each rule whose pattern is one quoted word."""
+    for line in lines:
+        m = re.match(r'"([A-Za-z_0-9]+)"\s+(\{.*)$', line)
+        if m:
+            yield m.group(1), m.group(2)
+
+
+def statement_keywords(sections):
+    groups = {}
+    for word, action in quoted_rules(sections["INITIAL"]):
+        state = re.search(r"BEGIN\(([A-Z_]+)\)", action)
+        if state is None:
+            sys.exit(f"scanner_words: the rule of '{word}' enters no state")
+        groups.setdefault(GROUP_OF_STATE[state.group(1)], set()).add(word)
+    return groups
+
+
+def block_words(text):
+    """The words of the table in block_word(): {"do", DO} and the like."""
+    body = re.search(r"static int block_word\(.*?\n\}", text, re.S)
+    if body is None:
+        sys.exit("scanner_words: no block_word() in the scanner")
+    return set(re.findall(r'\{"([a-z_]+)", [A-Z_]+\}', body.group(0)))
+
+
+def definitions(text):
+    """The named patterns of the definitions part, flex quoting turned
+    into regular-expression escapes ("." becomes \\.)."""
+    head = text.split("\n%%\n")[0]
+    found = {}
+    for line in head.splitlines():
+        m = re.match(r"([A-Z_]+)\s+(\S.*?)\s*$", line)
+        if m:
+            found[m.group(1)] = re.sub(r'"(.)"', lambda q: re.escape(q.group(1)), m.group(2))
+    return found
+
+
+def main():
+    scanner_path, words_path = sys.argv[1:3]
+    with open(scanner_path, encoding="utf-8") as f:
+        text = f.read()
+    with open(words_path, encoding="utf-8") as f:
+        words = json.load(f)
+    sections = rule_sections(text)
+    patterns = definitions(text)
+
+    checks = []
+    keywords = statement_keywords(sections)
+    for group in sorted(set(keywords) | set(words["statement_keywords"])):
+        checks.append((f"statement keywords that lead to '{group}'",
+                       keywords.get(group, set()), set(words["statement_keywords"].get(group, []))))
+    checks.append(("block words", block_words(text), set(words["block_words"])))
+    options = {w for w, _ in quoted_rules(sections["SIMPLE_STATEMENT"])}
+    checks.append(("option words", options, set(words["option_words"])))
+    end = re.fullmatch(r"([a-z]+)\[ \\t\\n\]\*;", patterns.get("END_SEMI", ""))
+    checks.append(("closing word", {end.group(1)} if end else set(), {words["closing_word"]}))
+    for label, key, value in (("name", "NAME", words["name"]),
+                              ("integer", "INTEGER", words["numbers"]["integer"]),
+                              ("decimal", "DECIMAL", words["numbers"]["decimal"])):
+        checks.append((f"form of a {label}", {patterns.get(key)}, {value}))
+
+    failed = False
+    for label, in_scanner, in_words in checks:
+        if in_scanner != in_words:
+            failed = True
+            print(f"{label} differ:")
+            for w in sorted(in_scanner - in_words, key=str):
+                print(f"  only in the scanner: {w}")
+            for w in sorted(in_words - in_scanner, key=str):
+                print(f"  only in words.json:  {w}")
+    if failed:
+        sys.exit(1)
+    print("words.json has the scanner's words")
+
+
+if __name__ == "__main__":
+    main()
