@@ -49,11 +49,13 @@ run_batch() {
       cd "$dir/$i/$side/run"
       # The check first, since it must leave the folder as it found it.
       status=0
-      timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" --check "$name" > ../check.out 2> ../check.err || status=$?
+      # The braces keep the shell's own word on a run ended by a signal
+      # (a file grown to the limit, say) off the terminal.
+      { timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" --check "$name" > ../check.out 2> ../check.err; } 2> /dev/null || status=$?
       files=(*)
       printf '%s\n' "$status" "${files[@]}" > ../check.status
       status=0
-      timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" "$name" > ../out 2> ../err || status=$?
+      { timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" "$name" > ../out 2> ../err; } 2> /dev/null || status=$?
       printf '%s\n' "$status" > ../status
     done
     cd "$dir/$i"

@@ -31,8 +31,10 @@ it against the depths this file writes around (NEST_DEPTH).
 """
 
 import importlib.util
+import multiprocessing
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -175,7 +177,7 @@ def number_lead(rng, n, odd, endogenous=True, pound=False):
     """The lead or lag n as written after a variable, in one of its
     spellings. A long digit string is a lead of millions, which makes the
     incidence table of an endogenous variable that large: there its digits
-    are zeros. On a '#' line a blank is an operator, and one operator at
+    are a few zeros, few enough that an edited digit keeps the lead small. On a '#' line a blank is an operator, and one operator at
     most may stand in a lead."""
     if n == 0:
         return rng.choice(["", "", "", "(0)", "(-0)", "(+0)", "(00)"])
@@ -198,7 +200,7 @@ def number_lead(rng, n, odd, endogenous=True, pound=False):
     if form == 5:
         return "(\n%s%s\n)" % (sign, digits)
     if form == 6:
-        return "(%s%s%s)" % (sign, "0" * rng.randint(1, 12), digits)
+        return "(%s%s%s)" % (sign, "0" * rng.randint(1, 4), digits)
     if form == 7 and not endogenous:
         return "(%s%s)" % (sign, "".join(rng.choice("0123456789") for _ in range(rng.randint(10, 40))))
     if form == 8:
@@ -714,11 +716,12 @@ def separator(rng, item, prev):
                           (1, " " + line_comment(rng)), (1, "\n" + blanks(rng))])
 
 
-def gen_blocks(rng):
+def gen_blocks(rng, errors=True):
     m = Model(rng)
+    if not errors:
+        m.errors = 0
     m.declare()
-    text = m.declaration_text() + m.model_block() + m.tail()
-    return text
+    return m.declaration_text() + m.model_block() + m.tail()
 
 
 # ---------------------------------------------------------------- bench
@@ -757,14 +760,13 @@ class TextOut:
 
 
 def model_span(text):
-    """Where the model block's lines are: from the line after 'model;' to
-    the line of its 'end;'."""
-    start = text.find("model;\n")
-    if start < 0:
+    """Where the model block is: from the end of its head to the end of
+    its 'end;' (the whole text when there is none)."""
+    head = re.search(r"(?im)^model[ \t]*;", text)
+    if head is None:
         return 0, len(text)
-    start += len("model;\n")
-    end = text.find("\nend;", start)
-    return start, (len(text) if end < 0 else end + 1)
+    tail = re.search(r"(?i)\bend[ \t\n]*;", text[head.end():])
+    return head.end(), (len(text) if tail is None else head.end() + tail.end())
 
 
 def gen_bench(rng, most_mb=0.3):
@@ -802,30 +804,50 @@ def gen_bench(rng, most_mb=0.3):
 MUTATION_PIECES = ["\0", ";", "(", ")", "//", "/*", "*/", "#", "$", "=", "\n", "\r", " "]
 
 
+def mild_mutation(rng, text, lo, hi):
+    """An edit after which the model mostly still translates: a blank, tab,
+    line end or carriage return next to a blank, a digit for a digit, a
+    letter for a letter. Returns the position, how many characters go and
+    what comes in their place, or None when the span has no such place."""
+    for _ in range(20):
+        p = rng.randint(lo, max(lo, hi - 1))
+        c = text[p:p + 1]
+        if c in (" ", "\t", "\n"):
+            return p, 0, rng.choice([" ", "\t", "\r", "\n", "  ", "\r\n"])
+        if c.isdigit():
+            return p, 1, rng.choice("0123456789")
+        if c.isalpha() and text[p - 1:p].isalpha():
+            return p, 1, rng.choice(LETTERS)
+    return None
+
+
 def gen_mutations(rng):
-    text = gen_blocks(rng) if chance(rng, 0.75) else gen_bench(rng, most_mb=0.05)
+    """A model of blocks (mostly one without errors of its own) or bench,
+    with 1 to 8 edits, most in the model block. Most edits are mild; the
+    others insert, delete or replace a character at any place."""
+    if chance(rng, 0.75):
+        text = gen_blocks(rng, errors=chance(rng, 0.3))
+    else:
+        text = gen_bench(rng, most_mb=0.05)
     start, end = model_span(text)
-    for _ in range(rng.randint(1, 8)):
-        if chance(rng, 0.8) and end > start:
-            p = rng.randint(start, end)
-        else:
-            p = rng.randint(0, len(text))
-        piece = rng.choice(MUTATION_PIECES + ["digit", "letter"])
-        if piece == "digit":
-            piece = rng.choice("0123456789")
-        elif piece == "letter":
-            piece = rng.choice(LETTERS + "E")
-        op = rng.choice(["insert", "delete", "replace"])
-        if op == "insert":
-            text = text[:p] + piece + text[p:]
-            end += len(piece)
-        elif op == "delete":
-            n = rng.randint(1, 3)
-            text = text[:p] + text[p + n:]
-            end -= n
-        else:
-            text = text[:p] + piece + text[p + 1:]
-            end += len(piece) - 1
+    for _ in range(weighted(rng, [(5, 1), (3, 2), (2, rng.randint(3, 8))])):
+        lo, hi = (start, end) if chance(rng, 0.8) and end > start else (0, len(text))
+        edit = mild_mutation(rng, text, lo, hi) if chance(rng, 0.8) else None
+        if edit is None:
+            p = rng.randint(lo, hi)
+            piece = rng.choice(MUTATION_PIECES + ["digit", "letter"])
+            if piece == "digit":
+                piece = rng.choice("0123456789")
+            elif piece == "letter":
+                piece = rng.choice(LETTERS + "E")
+            edit = (p, rng.choice([0, 1, 1, 2, 3]), piece)
+            if chance(rng, 0.3):
+                edit = (p, 0, piece)
+            elif chance(rng, 0.3):
+                edit = (p, rng.randint(1, 3), "")
+        p, n, piece = edit
+        text = text[:p] + piece + text[p + n:]
+        end += len(piece) - n
     return text
 
 
@@ -1102,12 +1124,24 @@ FAMILIES = {
 SHARES = [("bench", 5), ("blocks", 45), ("mutations", 40), ("nesting", 4), ("limits", 3), ("limits_lead", 3)]
 
 
-def write_family(family, count, seed, outdir):
-    for n in range(count):
-        rng = random.Random("%s:%s:%d" % (family, seed, n))
-        text = FAMILIES[family](rng, n)
-        with open(os.path.join(outdir, "%s_%d.mod" % (family, n)), "wb") as f:
-            f.write(text.encode("latin-1"))
+def write_model(job):
+    family, n, seed, outdir = job
+    rng = random.Random("%s:%s:%d" % (family, seed, n))
+    text = FAMILIES[family](rng, n)
+    with open(os.path.join(outdir, "%s_%d.mod" % (family, n)), "wb") as f:
+        f.write(text.encode("latin-1"))
+
+
+def write_models(jobs):
+    """Each model depends on its family, seed and number alone, so they are
+    written by four processes in any order."""
+    if len(jobs) < 50:
+        for job in jobs:
+            write_model(job)
+        return
+    with multiprocessing.Pool(min(4, os.cpu_count() or 1)) as pool:
+        for _ in pool.imap_unordered(write_model, jobs, chunksize=16):
+            pass
 
 
 def main(argv):
@@ -1121,10 +1155,10 @@ def main(argv):
     os.makedirs(outdir, exist_ok=True)
     if family == "all":
         total = sum(w for _, w in SHARES)
-        for name, w in SHARES:
-            write_family(name, max(1, count * w // total), seed, outdir)
+        counts = [(name, max(1, count * w // total)) for name, w in SHARES]
     else:
-        write_family(family, count, seed, outdir)
+        counts = [(family, count)]
+    write_models([(name, n, seed, outdir) for name, c in counts for n in range(c)])
     return 0
 
 
