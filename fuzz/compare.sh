@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares two builds of the translator on model files, byte for byte.
 #
-#   fuzz/compare.sh [-j JOBS] [-t SECONDS] [-k KEEP_DIR] BASE_BIN_DIR NEW_BIN_DIR MODEL_DIR...
+#   fuzz/compare.sh [-j JOBS] [-t SECONDS] [-k KEEP_DIR] [-n] BASE_BIN_DIR NEW_BIN_DIR MODEL_DIR...
 #
 # Every .mod file below the MODEL_DIRs is copied into a fresh folder for
 # each build and translated there by that build's korvel_plain, then
@@ -21,7 +21,9 @@
 #   -t SECONDS   time limit of each run (default 20, or COMPARE_SECONDS)
 #   -k KEEP_DIR  keeps the folders of the models that differ there, for
 #                a look with diff -r
-# Each run may take COMPARE_MEMORY_MB of memory (default 1024) and write
+#   -n           no --check runs, for a build older than the option
+# Each run may take COMPARE_MEMORY_MB of memory (default 1024; 0 for no
+# limit, which a build with the address checker needs) and write
 # COMPARE_FILE_MB into a file (default 64): a lead of millions makes an
 # incidence table that large. A run that meets a limit ends the same way
 # in both builds, and its output up to there is compared as any other.
@@ -35,7 +37,7 @@ script=$(readlink -f "$0")
 #   MODEL <tab> BASE_STATUS <tab> NEW_STATUS <tab> WHAT_DIFFERS
 # with WHAT_DIFFERS empty when nothing does.
 run_batch() {
-  ulimit -v $((COMPARE_MEMORY_MB * 1024))
+  [ "$COMPARE_MEMORY_MB" = 0 ] || ulimit -v $((COMPARE_MEMORY_MB * 1024))
   ulimit -f $((COMPARE_FILE_MB * 1024))
   local dir model name i=0 side bin status files line what
   dir=$(mktemp -d "$COMPARE_WORK/batch.XXXXXX")
@@ -48,12 +50,18 @@ run_batch() {
       if [ $side = base ]; then bin=$COMPARE_BASE; else bin=$COMPARE_NEW; fi
       cd "$dir/$i/$side/run"
       # The check first, since it must leave the folder as it found it.
+      # The braces keep the shell's own word on a run ended by a signal (a
+      # file grown to the limit, say) off the terminal.
       status=0
-      # The braces keep the shell's own word on a run ended by a signal
-      # (a file grown to the limit, say) off the terminal.
-      { timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" --check "$name" > ../check.out 2> ../check.err; } 2> /dev/null || status=$?
+      if [ "$COMPARE_CHECK" = 1 ]; then
+        { timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" --check "$name" > ../check.out 2> ../check.err; } 2> /dev/null || status=$?
+      else
+        : > ../check.out
+        : > ../check.err
+      fi
       files=(*)
-      printf '%s\n' "$status" "${files[@]}" > ../check.status
+      printf '%s\n' "$status" > ../check.status
+      printf '%s\n' "${files[@]}" > ../check.files
       status=0
       { timeout -k 5 "$COMPARE_SECONDS" "$bin/korvel_plain" "$name" > ../out 2> ../err; } 2> /dev/null || status=$?
       printf '%s\n' "$status" > ../status
@@ -67,8 +75,10 @@ run_batch() {
         *"base/status "*) what+=", status" ;;
         *"base/check.out "*) what+=", check stdout" ;;
         *"base/check.err "*) what+=", check stderr" ;;
-        *"base/check.status "*) what+=", check status or files" ;;
+        *"base/check.status "*) what+=", check status" ;;
+        *"base/check.files "*) what+=", files after the check" ;;
         "Only in base/run: "*.gau | "Only in new/run: "*.gau) what+=", .gau written or not" ;;
+        "Only in "*/run:*) what+=", other file ${line##*: }" ;;
         *".gau and new/run/"*) what+=", .gau bytes" ;;
         *) what+=", ${line//$'\t'/ }" ;;
       esac
@@ -99,18 +109,20 @@ if [ "${1:-}" = --batch ]; then
 fi
 
 usage() {
-  echo "usage: fuzz/compare.sh [-j JOBS] [-t SECONDS] [-k KEEP_DIR] BASE_BIN_DIR NEW_BIN_DIR MODEL_DIR..." >&2
+  echo "usage: fuzz/compare.sh [-j JOBS] [-t SECONDS] [-k KEEP_DIR] [-n] BASE_BIN_DIR NEW_BIN_DIR MODEL_DIR..." >&2
   exit 2
 }
 
 jobs=${COMPARE_JOBS:-4}
 seconds=${COMPARE_SECONDS:-20}
 keep=
-while getopts j:t:k: opt; do
+check=1
+while getopts j:t:k:n opt; do
   case $opt in
     j) jobs=$OPTARG ;;
     t) seconds=$OPTARG ;;
     k) keep=$OPTARG ;;
+    n) check=0 ;;
     *) usage ;;
   esac
 done
@@ -148,7 +160,7 @@ if [ "$count" -eq 0 ]; then
   exit 2
 fi
 
-export COMPARE_BASE=$base COMPARE_NEW=$new COMPARE_SECONDS=$seconds COMPARE_KEEP=$keep
+export COMPARE_BASE=$base COMPARE_NEW=$new COMPARE_SECONDS=$seconds COMPARE_KEEP=$keep COMPARE_CHECK=$check
 export COMPARE_WORK=$work COMPARE_MEMORY_MB=${COMPARE_MEMORY_MB:-1024} COMPARE_FILE_MB=${COMPARE_FILE_MB:-64}
 start=$(date +%s)
 xargs -0 -n 32 -P "$jobs" bash "$script" --batch < "$work/models" > "$work/results" || true

@@ -1076,7 +1076,8 @@ def gen_limits(rng, n):
     return text
 
 
-def gen_limits_lead(rng, n):
+def lead_cases():
+    """The forms of limits_lead: (form, place, length, what follows)."""
     cases = []
     for place in ("model", "initval"):
         for length in range(BUFFER - 14, BUFFER):
@@ -1087,6 +1088,11 @@ def gen_limits_lead(rng, n):
         for length in range(BUFFER - 4, BUFFER):
             for rest in ("y)", "-1 )", "+ 1)", "1.5)"):
                 cases.append(("open", place, length, rest))
+    return cases
+
+
+def gen_limits_lead(rng, n):
+    cases = lead_cases()
     form, place, length, extra = cases[n % len(cases)]
     name = "v" + "".join(rng.choice("abcxyz_019") for _ in range(length - 1))
     declared = form == "lead" or (form == "open" and chance(rng, 0.5))
