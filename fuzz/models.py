@@ -30,7 +30,6 @@ depth at which each nesting shape overflows the parser's stack, and checks
 it against the depths this file writes around (NEST_DEPTH).
 """
 
-import importlib.util
 import multiprocessing
 import os
 import random
@@ -230,8 +229,8 @@ class Names:
 
     def length(self):
         rng = self.rng
-        return weighted(rng, [(50, rng.randint(1, 6)), (15, rng.randint(7, 20)), (8, rng.randint(21, 54)),
-                              (20, rng.randint(60, 68)), (4, rng.randint(69, 80))])
+        return weighted(rng, [(50, rng.randint(1, 6)), (15, rng.randint(7, 20)), (8, rng.randint(21, 57)),
+                              (20, rng.randint(58, 70)), (4, rng.randint(71, 80))])
 
     def new(self, length=None, statement=False):
         """A fresh name; a `statement` name may begin a copied statement, so
@@ -251,13 +250,17 @@ class Names:
             self.taken.add(key)
             return s
 
-    def stem(self):
-        """A stem of indexed names: it must not itself be declared, nor any
-        name a digit could be appended to."""
+    def family(self, ranges):
+        """Indexed names over `ranges` with a fresh stem, which is not
+        declared itself and ends in no digit; none of their names is
+        taken yet."""
         while True:
-            s = self.new(rng_len(self.rng))
-            if not s[-1].isdigit():
-                return s
+            stem = self.new(rng_len(self.rng))
+            f = Family(stem, ranges)
+            keys = [m.lower() for m in f.members()]
+            if not stem[-1].isdigit() and not self.taken.intersection(keys):
+                self.taken.update(keys)
+                return f
 
 
 def rng_len(rng):
@@ -326,9 +329,9 @@ class Model:
             if chance(rng, 0.25):
                 first = rng.randint(1, 2)
                 ranges.append((first, first + rng.randint(0, 2), 1))
-            self.endo_families.append(Family(self.names.stem(), ranges))
+            self.endo_families.append(self.names.family(ranges))
         for _ in range(rng.choice([0, 1, 1])):
-            self.param_families.append(Family(self.names.stem(), [(1, rng.randint(1, 4), 1)]))
+            self.param_families.append(self.names.family([(1, rng.randint(1, 4), 1)]))
         if chance(rng, 0.05):
             self.block_word_params.append(rng.choice(BLOCK_WORDS[:-1]))
 
@@ -337,12 +340,20 @@ class Model:
         out = []
         if chance(rng, 0.1):
             out.append("_longnames;\n")
+        def names_of(f):
+            """The names of a family, or now and then the name range that
+            declares them."""
+            (a, b, step), = f.ranges if len(f.ranges) == 1 else [(0, 0, 0)]
+            if step == 1 and a < b <= 9 and chance(rng, 0.4):
+                return ["%s%d-%s%d" % (f.stem, a, f.stem, b)]
+            return f.members()
+
         endo = list(self.endo)
         for f in self.endo_families:
-            endo += f.members()
+            endo += names_of(f)
         params = list(self.params) + self.block_word_params
         for f in self.param_families:
-            params += f.members()
+            params += names_of(f)
         for word, names in (("var", endo), ("varexo", self.exo), ("varrecur", self.recur),
                             ("parameters", params)):
             if not names:
@@ -355,8 +366,6 @@ class Model:
                 sep = weighted(rng, [(8, " "), (2, ", "), (1, "\n    "), (1, ","), (1, "\t")])
                 text += (" " if k == 0 else sep) + n
             out.append(text + ";\n")
-        # A range declaration of the same names again is a mistake that the
-        # check reports; here it only varies the text.
         for p in self.params:
             out.append("%s = %s;\n" % (p, number(rng)))
         if chance(rng, 0.5):
@@ -547,8 +556,8 @@ class Model:
         return text + gap(rng, "x", ";", self.odd) + end
 
     def pound_line(self):
-        """A '#' line: at the start of a line, or indented, when the '#' is
-        only an operator of an equation."""
+        """A '#' line, which stands at the start of a line (indented, its
+        '#' is an operator of an equation)."""
         rng = self.rng
         name = self.names.new(rng_len(rng))
         self.on_pound_line = True
@@ -726,16 +735,15 @@ def gen_blocks(rng, errors=True):
 
 # ---------------------------------------------------------------- bench
 
-_bench = None
-
-
 def bench_module():
-    global _bench
-    if _bench is None:
-        spec = importlib.util.spec_from_file_location("bench_generate", os.path.join(HERE, "..", "bench", "generate.py"))
-        _bench = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(_bench)
-    return _bench
+    """bench/generate.py, whose kinds of model the bench family writes."""
+    bench = os.path.join(HERE, "..", "bench")
+    if bench not in sys.path:
+        sys.path.insert(0, bench)
+    # No compiled copy left in the source tree.
+    sys.dont_write_bytecode = True
+    import generate
+    return generate
 
 
 class TextOut:
