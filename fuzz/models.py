@@ -865,67 +865,36 @@ NEST_HEAD = "var y x;\nvarexo e;\nparameters a;\na = 0.5;\n"
 NEST_TAIL = "initval;\ny = 1;\nx = 1;\nend;\nsteady;\n"
 
 
+# The shapes of nests: the text before the nest, the pieces of each level
+# that open it, those of the middle, those that close a level, and the text
+# after it.
+EQUATION_NEST = ("model;\ny = ", ";\nx = e;\nend;\n" + NEST_TAIL)
+NEST_SHAPES = {
+    "parens": (["("], ["y"], [")"]) + EQUATION_NEST,
+    "plus": (["(", "a", "+"], ["a"], [")"]) + EQUATION_NEST,
+    "lead": (["("], ["x(-1)"], [")"]) + EQUATION_NEST,
+    "lead_chain": (["(", "x(-1)", "+"], ["y(1)"], [")"]) + EQUATION_NEST,
+    "sum": (["sum(", "j = 1 to 1", ":"], ["x"], [")"]) + EQUATION_NEST,
+    "prod": (["prod(", "j = 1 to 1", ":", "("], ["x"], [")", ")"]) + EQUATION_NEST,
+    "in_loop": (["("], ["x(i)"], [")"], "model;\ndo i = 1 to 1;\ny = ", ";\nendo;\nx = e;\nend;\n" + NEST_TAIL),
+    "loops": (["do i = 1 to 1;"], ["y = x;"], ["endo;"], "model;\n", "\nx = e;\nend;\n" + NEST_TAIL),
+    "pound": (["("], ["a"], [")"], "model;\n#t = ", "\ny = t;\nx = e;\nend;\n" + NEST_TAIL),
+    "initval": (["("], ["1"], [")"], "model;\ny = x;\nx = e;\nend;\ninitval;\ny = ",
+                ";\nx = 1;\nend;\nsteady;\n"),
+}
+
+
 def nest_shape(shape, d):
-    """The model of a shape at depth d, as a list of pieces and a marker
-    None between two pieces wherever a separator may stand, with the
-    nesting level at each marker: (pieces, levels)."""
-    pieces = []
-
-    def level(opening, middle, closing, n):
-        """n levels of `opening`, then `middle`, then n of `closing`,
-        a separator after each piece."""
-        for k in range(n):
-            for p in opening:
-                pieces.append((p, k))
-        for p in middle:
-            pieces.append((p, n))
-        for k in range(n, 0, -1):
-            for p in closing:
-                pieces.append((p, k))
-
-    if shape == "parens":
-        pieces.append(("model;\ny = ", None))
-        level(["("], ["y"], [")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "plus":
-        pieces.append(("model;\ny = ", None))
-        level(["(", "a", "+"], ["a"], [")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "lead":
-        pieces.append(("model;\ny = ", None))
-        level(["("], ["x(-1)"], [")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "lead_chain":
-        pieces.append(("model;\ny = ", None))
-        level(["(", "x(-1)", "+"], ["y(1)"], [")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "sum":
-        pieces.append(("model;\ny = ", None))
-        level(["sum(", "j = 1 to 1", ":"], ["x"], [")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "prod":
-        pieces.append(("model;\ny = ", None))
-        level(["prod(", "j = 1 to 1", ":", "("], ["x"], [")", ")"], d)
-        pieces.append((";\nx = e;\nend;\n", None))
-    elif shape == "in_loop":
-        pieces.append(("model;\ndo i = 1 to 1;\ny = ", None))
-        level(["("], ["x(i)"], [")"], d)
-        pieces.append((";\nendo;\nx = e;\nend;\n", None))
-    elif shape == "loops":
-        pieces.append(("model;\n", None))
-        level(["do i = 1 to 1;"], ["y = x;"], ["endo;"], d)
-        pieces.append(("\nx = e;\nend;\n", None))
-    elif shape == "pound":
-        pieces.append(("model;\n#t = ", None))
-        level(["("], ["a"], [")"], d)
-        pieces.append(("\ny = t;\nx = e;\nend;\n", None))
-    elif shape == "initval":
-        pieces.append(("model;\ny = x;\nx = e;\nend;\ninitval;\ny = ", None))
-        level(["("], ["1"], [")"], d)
-        pieces.append((";\nx = 1;\nend;\nsteady;\n", None))
-        return pieces
-    pieces.append((NEST_TAIL, None))
-    return pieces
+    """The model of a shape at depth d, as pieces, each with the nesting
+    level at which it stands, or None where no separator may follow it."""
+    opening, middle, closing, before, after = NEST_SHAPES[shape]
+    pieces = [(before, None)]
+    for k in range(d):
+        pieces += [(p, k) for p in opening]
+    pieces += [(p, d) for p in middle]
+    for k in range(d, 0, -1):
+        pieces += [(p, k) for p in closing]
+    return pieces + [(after, None)]
 
 
 # The depth at which each shape overflows the parser's stack (the first
