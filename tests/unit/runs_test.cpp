@@ -17,9 +17,10 @@ struct Case {
 };
 
 // Each leaves behind what a missing reset would carry into the next run:
-// declarations, bounds and held equations, options, statement flags, an
-// error noted, a check's marks and findings, a scanner in the middle of a
-// block and a parser with a grown stack.
+// declarations, bounds and held equations, records the model block keeps,
+// options, statement flags, an error noted, the writer's column, a check's
+// marks and findings, a scanner in the middle of a block and a parser with
+// a grown stack.
 std::vector<Case> runs()
 {
     return {
@@ -34,9 +35,10 @@ std::vector<Case> runs()
          "osr_params alpha;\n"
          "resol(dr_algo = 1, linear);\n",
          run_as::translation},
-        {"a loop",
+        {"a loop, and an equation held as its queue",
          "var x1-x3; varexo e;\n"
-         "model;\ndo i = 1 to 3;\nx$i = 0.5*x$i(-1) + sum(j = 1 to 2: e(+j));\nendo;\nend;\n"
+         "model;\ndo i = 1 to 2;\nx$i = 0.5*x$i(-1) + sum(j = 1 to 2: e(+j));\nendo;\n"
+         "x3 = x$i(+1);\nend;\n"
          "initval; x1 = 1; end;\n"
          "mshocks; var e; periods 1 2:3; values 0.5 0.25; end;\n"
          "resol;\nsimul;\nosr_params beta;\n",
@@ -44,11 +46,14 @@ std::vector<Case> runs()
         {"a parse error deep in an equation",
          "var y; parameters a;\nmodel;\ny = " + std::string(300, '(') + "a + ;\nend;\n",
          run_as::translation},
-        {"a byte-order mark",
-         "\xEF\xBB\xBF/* head */\nvar y;\nmodel;\ny = 1;\nend;\nsteady;\n", run_as::translation},
-        {"a matrix, then one out of shape",
+        {"a byte-order mark and a long line first",
+         "\xEF\xBB\xBF/* head */\nvar y;\n"
+         "rplot first_long_name second_long_name third_long_name fourth;\n"
+         "model;\ny = 1;\nend;\nsteady;\n",
+         run_as::translation},
+        {"a matrix, then a weight on a shock in the middle of a line",
          "var y; varexo e u;\nmodel; y = e + u; end;\n"
-         "Sigma_e = [0.1; 0.2 0.3];\nSigma_e = [1 2; 3 4];\nsteady;\n",
+         "Sigma_e = [0.1; 0.2 0.3];\noptim_weights; e 1; end;\nsteady;\n",
          run_as::translation},
         {"a check with findings",
          "var y k; varexo e; parameters p;\nmodel;\ny = k(-1) + q;\nk = 1;\nend;\nsteady;\n",
