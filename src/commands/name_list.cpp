@@ -10,6 +10,12 @@ void empty_tmpvar()
     nbr_tmpvar = 0;
 }
 
+void reset_name_list()
+{
+    std::vector<tmpvar>().swap(tmpvar_list);
+    nbr_tmpvar = 0;
+}
+
 void add_tmpvar(const char* name1, const char* name2)
 {
     tmpvar& entry = tmpvar_list.emplace_back();

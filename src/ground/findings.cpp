@@ -33,6 +33,14 @@ void start_findings(const std::string& file, const int* lines)
     line_counter = lines;
 }
 
+void reset_findings()
+{
+    check_only = false;
+    std::string().swap(check_file);
+    line_counter = nullptr;
+    std::vector<finding>().swap(findings);
+}
+
 int current_line()
 {
     return line_counter != nullptr ? *line_counter : 0;

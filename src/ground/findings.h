@@ -13,6 +13,8 @@ extern std::string check_file;
 
 // Begins a check of `file`, whose lines `lines` counts as it is read.
 void start_findings(const std::string& file, const int* lines);
+// Ends any check: no check mode, no findings.
+void reset_findings();
 // The line being read at this moment; 0 outside a check.
 int current_line();
 

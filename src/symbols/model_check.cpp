@@ -130,6 +130,22 @@ void start_check(const std::string& file, const int* lines)
     start_findings(file, lines);
 }
 
+void reset_model_check()
+{
+    std::vector<int>().swap(declared_line);
+    std::vector<char>().swap(used);
+    std::vector<char>().swap(initialised);
+    recent[0] = recent[1] = name_line();
+    range_line = 0;
+    in_model = false;
+    in_initval = false;
+    solution_wanted = false;
+    std::unordered_map<const char*, int>().swap(base_lines);
+    std::unordered_set<std::string>().swap(locals);
+    last_unknown = static_cast<std::size_t>(-1);
+    std::string().swap(last_unknown_name);
+}
+
 void check_body::declaration_name(const char* name, int line)
 {
     recent[0] = recent[1];

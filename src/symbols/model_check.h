@@ -23,6 +23,9 @@ struct name_range;
 // Begins a check of `file`, whose lines `lines` counts as it is read: the
 // hooks run from now on.
 void start_check(const std::string& file, const int* lines);
+// Forgets the marks and notes of a check, as at the start; the check
+// mode itself is the findings' (reset_findings).
+void reset_model_check();
 
 // The bodies of the hooks, which only a check runs.
 namespace check_body {
