@@ -69,16 +69,14 @@ static void start_run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The program starts as every run in a process does.
+    // The program starts as every run in a process does, and its end
+    // ends the process.
     reset_translation();
+    end_process_with_run();
     guard_std_streams();
-    // The process ends without running destructors: the table and the
-    // model can hold millions of records, and releasing them one by one
-    // would only cost time.
-    try {
-        start_run(argc, argv);
-    } catch (const run_ended& end) {
-        std::_Exit(end.status);
-    }
+    // The process ends without running destructors (end_run ends it): the
+    // table and the model can hold millions of records, and releasing them
+    // one by one would only cost time.
+    start_run(argc, argv);
     std::_Exit(run_translation(yyin, yyout));
 }

@@ -135,9 +135,22 @@ static int finish_run(int status)
     return status;
 }
 
+// Whether the end of a run ends the process (the program's own run).
+static bool run_ends_process = false;
+
+void end_process_with_run()
+{
+    run_ends_process = true;
+}
+
 void end_run(int status)
 {
-    throw run_ended{finish_run(status)};
+    int final_status = finish_run(status);
+    // Unwinding to a caller that would only end the process costs the
+    // unwinder's tables and memory.
+    if (run_ends_process)
+        std::_Exit(final_status);
+    throw run_ended{final_status};
 }
 
 [[noreturn]] static void out_of_memory()

@@ -48,8 +48,12 @@ struct run_ended {
 // Ends the run with `status`. The output stream and the messages on
 // standard output are flushed and checked first: if anything could not be
 // written, that is reported and the run fails even when `status` was 0.
-// The output stream is closed; then run_ended is thrown.
+// The output stream is closed; then run_ended is thrown, or, after
+// end_process_with_run, the process ends with the status.
 [[noreturn]] void end_run(int status);
+// The program's own run: its end ends the process, which stays so for
+// every run of the process (no reset changes it).
+void end_process_with_run();
 
 // Ends the run with a message when memory runs out, instead of aborting:
 // a huge name range or loop can ask for more than the machine has. Once
