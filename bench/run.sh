@@ -159,7 +159,7 @@ for kind in "${kinds[@]}"; do
     speedup=-
     [ -z "${base_of[$key]:-}" ] || speedup=$(awk -v b="${base_of[$key]}" -v t="${best_of[$key]}" 'BEGIN { printf "%.2f", b / t }')
     awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" -v l="$limit" -v x="$speedup" -v bp="${base_peak_of[$key]:-0}" 'BEGIN {
-      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f %8s %9s\n", k, s, m, t, s / t, p / 1024, l, x, bp > 0 ? sprintf("%.1f", bp / 1024) : "-" }'
+      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f %8s %9s\n", k, s, m, t, s / t, p / 1024, l, x, (bp > 0 ? sprintf("%.1f", bp / 1024) : "-") }'
     echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]} $limit $speedup ${base_peak_of[$key]:-0}" >> "$results"
   done
 done
