@@ -144,9 +144,15 @@ TEST_F(Scanner, Tokens)
          "SUM '(' INUMBER[1] ')' VALUES '(' INUMBER[2] ')' END"},
         {"initval; y(-1) end;", "INITVAL ';' VAR_ID[y] '(' INUMBER[-1] ')' END"},
         {"model;\n#x(-1)\nend;", "MODEL ';' POUND VAR_ID[x] '(' INUMBER[-1] ')' EOL END"},
-        {"model; 1e-3 1.5e-3 .5 3. -.5d+2 - 1 end;",
-         "MODEL ';' INUMBER[1] NAME[e] INUMBER[-3] DNUMBER[1.5e-3] DNUMBER[.5] DNUMBER[3.] "
-         "DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] END"},
+        // Digits followed directly by an exponent are one number; an
+        // exponent letter without digits is a name.
+        {"model; 1e-3 2E5 -3e+2 1d-2 1.5e-3 .5 3. -.5d+2 - 1 1e 2e+ 3dx 1e5x end;",
+         "MODEL ';' DNUMBER[1e-3] DNUMBER[2E5] DNUMBER[-3e+2] DNUMBER[1d-2] DNUMBER[1.5e-3] DNUMBER[.5] "
+         "DNUMBER[3.] DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] INUMBER[1] NAME[e] INUMBER[2] NAME[e] "
+         "OPERATORS[+] INUMBER[3] NAME[dx] DNUMBER[1e5] VAR_ID[x] END"},
+        {"steady 1e-3 2e 3e- ; Sigma_e = [1e2 2d];",
+         "STEADY DNUMBER[1e-3] INUMBER[2] NAME[e] INUMBER[3] NAME[e] '-' ';' SIGMA_E '=' '[' DNUMBER[1e2] "
+         "INUMBER[2] NAME[d] ']' ';'"},
         {"model; 2x i k = a:b, c$d [ end;",
          "MODEL ';' INUMBER[2] VAR_ID[x] INDEX[i] NAME[k] EQUAL NAME[a] ':' NAME[b] ',' "
          "NAME[c] DOLLAR NAME[d] OPERATORS[[] END"},
