@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "driver/interrupt.h"
 #include "driver/model_files.h"
 #include "driver/model_name.h"
 #include "driver/preamble.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
         yyout = open_nothing();
     } else {
         yyout = create_output(fn_out, yyin, model_name);
+        remove_program_on_interrupt(fn_out);
     }
     // The writer gathers the text in large blocks (ground/output.h), which
     // go to the file as they are, without a copy into the stream's buffer.

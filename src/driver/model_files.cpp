@@ -15,10 +15,18 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
     for (const std::string* name : {&fn_in, &fn_in2, &arg}) {
         if (name == &arg && !as_named)
             break;
-        if (std::FILE* in = std::fopen(name->c_str(), "r")) {
-            opened = *name;
-            return in;
+        std::FILE* in = std::fopen(name->c_str(), "r");
+        if (in == nullptr)
+            continue;
+        // A directory opens but cannot be read: it is no model file, and
+        // the program's file must not be created for it.
+        struct stat info;
+        if (fstat(fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+            std::fclose(in);
+            continue;
         }
+        opened = *name;
+        return in;
     }
     report_fatal(1, "KORVEL: could not open %s or %s\n", fn_in.c_str(), fn_in2.c_str());
 }
