@@ -1,4 +1,4 @@
-// Endogenous variables given no value in any initval block when a solution is asked for; the per-block warning as one finding per name.
+// Variables left without a value by initval and endval blocks: each block lists its own, one finding per name, and no finding at the declarations repeats them.
 var y k c;
 varexo e;
 model;
@@ -17,4 +17,5 @@ end;
 endval;
 c = 1;
 end;
+periods 10;
 simul;
