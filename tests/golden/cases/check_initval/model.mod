@@ -1,6 +1,7 @@
 // Variables left without a value by initval and endval blocks: each block lists its own, one finding per name, and no finding at the declarations repeats them.
 var y k c;
 varexo e;
+periods 10;
 model;
 y = k(-1) + e;
 k = y;
@@ -17,5 +18,4 @@ end;
 endval;
 c = 1;
 end;
-periods 10;
 simul;
