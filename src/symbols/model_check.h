@@ -139,13 +139,6 @@ inline void check_copied_text(const char* text, int length)
 // Leads and lags beyond this many periods are reported.
 constexpr int check_lead_limit = 1000;
 
-// A lead or lag written as a number in one match at `at`.
-inline void check_written_lead(int lead, const char* at)
-{
-    if (check_only && (lead > check_lead_limit || lead < -check_lead_limit))
-        check_body::lead_lag(lead, position_here(at));
-}
-
 // A lead or lag given to a variable from the text or token `key` (a number
 // written apart, a loop index).
 inline void check_lead_lag(int lead, const void* key)
