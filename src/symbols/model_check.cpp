@@ -186,6 +186,20 @@ bool one_edit_apart(std::string_view a, std::string_view b)
            a.substr(i + 2) == b.substr(i + 2);
 }
 
+// GAUSS's functions that a model may call with a number or a loop index
+// (ln(2), exp(i)): before parentheses they are calls, never names with a
+// lead.
+bool is_gauss_function(std::string_view name)
+{
+    static const std::unordered_set<std::string_view> functions = {
+        "abs",  "arccos", "arcsin", "arctan", "atan",  "ceil",  "cdfn", "cdfnc", "cos",
+        "cosh", "exp",    "eye",    "floor",  "gamma", "int",   "ln",   "lnfact", "log",
+        "ones", "pdfn",   "rndn",   "rndu",   "round", "sin",   "sinh", "sqrt",  "tan",
+        "tanh", "trunc",  "zeros",
+    };
+    return functions.count(name) != 0;
+}
+
 // The words that a copied statement may begin with although they miss a
 // keyword by one letter: the ones the scanner copies on purpose and GAUSS's
 // own statements.
@@ -308,7 +322,10 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     bool local = in_model && locals.count(key) != 0;
     if (next == '(') {
         // A call, unless what is in the parentheses is a lead or lag: a
-        // number or a loop index, with a sign or none.
+        // number or a loop index, with a sign or none, after a name that
+        // is none of GAUSS's functions.
+        if (is_gauss_function(key))
+            return;
         std::string written(name);
         written += r.take();
         r.skip_blanks();
