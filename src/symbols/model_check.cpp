@@ -225,13 +225,11 @@ void end_copied_word()
 
 std::string_view check_body::near_keyword(std::string_view word)
 {
-    // Words of three letters and keywords of four (var, irf, osr) would
-    // take GAUSS's if, for, let and the like.
-    if (word.size() < 4)
-        return {};
     std::string w = folded(word);
     if (is_gauss_word(w))
         return {};
+    // The keywords of three letters (var, irf, osr) are one letter from
+    // GAUSS's if, or and the like, and from short names of its programs.
     for (std::string_view keyword : statement_keywords)
         if (keyword.size() >= 5 && one_edit_apart(w, keyword))
             return keyword;

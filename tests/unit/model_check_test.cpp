@@ -35,8 +35,10 @@ TEST(NearKeyword, OneEditFromAKeywordOfFiveLettersOrMore)
         {"steady", ""},
         {"initvalf", ""},
         {"sigma_e_", ""},
-        // Words of GAUSS: short ones next to var, irf and osr, and plot next
-        // to rplot.
+        // Words of GAUSS: short ones next to var, irf and osr, names of four
+        // letters one letter from them, and plot next to rplot.
+        {"svar", ""},
+        {"oser", ""},
         {"if", ""},
         {"for", ""},
         {"or", ""},
