@@ -4,7 +4,7 @@ varexo e;
 parameters alpha;
 alpha = 0.36;
 model;
-# kk = 4k
+# kk = 4k + 1.5ex + 2.5e
 y = 2alpha*k(-1) + 3_ + 1.x + 1e5e + 2dk + e;
 k = 1.5e + 2e+1 + 2e + y*2 + kk;
 end;
