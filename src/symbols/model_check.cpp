@@ -3,7 +3,6 @@
 // only; the declarations are noted by the grammar before they enter it.
 #include "symbols/model_check.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -96,41 +95,45 @@ bool is_blank(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The bytes ahead of a match one by one, up to the end of the buffer.
+// Reading the bytes ahead of a match one by one, up to the end of the
+// buffer: `taken` of them are read.
 struct ahead_reader {
     text_ahead ahead;
-    std::size_t i = 0;
+    std::size_t taken = 0;
     bool ended = false;
-
-    char peek() const
-    {
-        if (ended)
-            return '\0';
-        return i == 0 ? ahead.next : ahead.at[i];
-    }
-    char take()
-    {
-        char c = peek();
-        if (c == '\0')
-            ended = true;
-        else
-            ++i;
-        return c;
-    }
-    void skip_blanks()
-    {
-        while (is_blank(peek()))
-            take();
-    }
-    // The name characters ahead, taken.
-    std::string name()
-    {
-        std::string s;
-        while (is_name_char(peek()))
-            s += take();
-        return s;
-    }
 };
+
+char peek(const ahead_reader& r)
+{
+    if (r.ended)
+        return '\0';
+    return r.taken == 0 ? r.ahead.next : r.ahead.at[r.taken];
+}
+
+char take(ahead_reader& r)
+{
+    char c = peek(r);
+    if (c == '\0')
+        r.ended = true;
+    else
+        ++r.taken;
+    return c;
+}
+
+void skip_blanks(ahead_reader& r)
+{
+    while (is_blank(peek(r)))
+        take(r);
+}
+
+// The name characters ahead, taken.
+std::string take_name(ahead_reader& r)
+{
+    std::string s;
+    while (is_name_char(peek(r)))
+        s += take(r);
+    return s;
+}
 
 void set_mark(std::vector<char>& marks, const var* v)
 {
@@ -158,7 +161,7 @@ std::string quoted(std::string_view s)
 }
 
 // The statements of the model language, which a copied word may miss.
-constexpr std::array<std::string_view, 32> statement_keywords = {
+constexpr std::string_view statement_keywords[] = {
     "_longnames", "endval",  "initval",  "model",     "periods",   "shocks",
     "mshocks",    "var",     "varexo",   "varrecur",  "parameters", "kor2vec",
     "kor2gau",    "rplot",   "steady",   "stoch_simul", "resol",   "disp_dr",
@@ -311,8 +314,8 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     source_position here = position_here(at);
     note_position(name.data(), here);
     ahead_reader r{ahead};
-    r.skip_blanks();
-    char next = r.peek();
+    skip_blanks(r);
+    char next = peek(r);
     // The base of an indexed name; GAUSS's own constant.
     std::string key = folded(name);
     if (next == '$' || key == "pi")
@@ -325,16 +328,16 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         if (is_gauss_function(key))
             return;
         std::string written(name);
-        written += r.take();
-        r.skip_blanks();
-        if (r.peek() == '+' || r.peek() == '-') {
-            written += r.take();
-            r.skip_blanks();
+        written += take(r);
+        skip_blanks(r);
+        if (peek(r) == '+' || peek(r) == '-') {
+            written += take(r);
+            skip_blanks(r);
         }
-        std::string inside = r.name();
+        std::string inside = take_name(r);
         written += inside;
-        r.skip_blanks();
-        if (inside.empty() || r.take() != ')')
+        skip_blanks(r);
+        if (inside.empty() || take(r) != ')')
             return;
         bool number = inside.find_first_not_of("0123456789") == std::string::npos;
         const var* index = number ? nullptr : var_search(inside);
@@ -353,8 +356,8 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         return;
     }
     if (pound_line && next == '=') {
-        r.take();
-        if (r.peek() != '=') {
+        take(r);
+        if (peek(r) != '=') {
             locals.insert(key);
             return;
         }
@@ -371,7 +374,7 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
 void check_body::glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
 {
     ahead_reader r{ahead};
-    std::string name = r.name();
+    std::string name = take_name(r);
     // 1.5e and 2e+1x: an exponent letter left without its digits.
     if (name.empty() || (exponent_letter && name.size() == 1))
         return;
@@ -392,10 +395,10 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     if (begun.empty() || !is_name_char(begun[0]) || (begun[0] >= '0' && begun[0] <= '9'))
         return;
     ahead_reader r{ahead};
-    std::string word = std::string(begun) + r.name();
-    r.skip_blanks();
+    std::string word = std::string(begun) + take_name(r);
+    skip_blanks(r);
     // What lies past the buffer's end is not known: no finding then.
-    char next = r.peek();
+    char next = peek(r);
     if (next == '\0')
         return;
     source_position here = position_here(at);
