@@ -47,11 +47,17 @@ std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
     return 0;
 }
 
+// Apart from the test, which every entry of a value block makes.
+[[gnu::cold, gnu::noinline]] static void declared_after_model(const token* t)
+{
+    report_error_at(position_of(t), "Error: %s is declared after the model block\n",
+                    t->var_ptr->name.c_str());
+}
+
 bool has_number_or_report(const token* t)
 {
     if (t->var_ptr == nullptr || t->var_ptr->numbered)
         return true;
-    report_error_at(position_of(t), "Error: %s is declared after the model block\n",
-                    t->var_ptr->name.c_str());
+    declared_after_model(t);
     return false;
 }
