@@ -45,6 +45,9 @@ int main(int argc, char** argv)
             report_fatal(1, "Error: KORVEL needs the name of the model file\n");
         arg = argv[2];
     }
+    // A check that cannot open the model names it as given.
+    if (checking)
+        start_check(arg, &yylineno, &yytext);
     std::string fname;
     if (!model_base_name(arg, fname))
         report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg);
@@ -53,7 +56,7 @@ int main(int argc, char** argv)
     yyin = open_model(fname, arg, model_name);
     fn_out = fname + ".gau";
     if (checking) {
-        start_check(model_name, &yylineno);
+        check_file = model_name;
         yyout = open_nothing();
     } else {
         yyout = create_output(fn_out, yyin, model_name);

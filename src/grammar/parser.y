@@ -705,6 +705,11 @@ bool lookahead_read()
     return yychar != YYEMPTY;
 }
 
+int lookahead_kind()
+{
+    return yychar;
+}
+
 const char* token_name(int kind)
 {
     return yytname[YYTRANSLATE(kind)];
@@ -723,7 +728,7 @@ static queue* loop_equations(loop* l, const queue* body)
 static void declare_names(const char* first, const char* last)
 {
     if (!declare_range(first, last, varlist_flag))
-        report_error("VAR, VAREXO or VARRECUR: error in name range expression\n");
+        report_error_at(position_of(first), "VAR, VAREXO or VARRECUR: error in name range expression\n");
 }
 
 /* The records of a block entry are released once it is written, unless

@@ -22,7 +22,7 @@ int int_value(const char* s, const char* end)
     int v = 0;
     if (std::from_chars(s, end, v).ec == std::errc::result_out_of_range) {
         std::string text(s, end);
-        report_fatal(1, "Error: the number %s is out of range\n", text.c_str());
+        report_fatal_at(1, position_of(s), "Error: the number %s is out of range\n", text.c_str());
     }
     return v;
 }

@@ -48,7 +48,7 @@ static void set_element(int i, int j, const queue* expression)
 static bool is_shock_or_report(const token* v)
 {
     if (v->endo_exo != KIND_EXO) {
-        report_error("Error: %s isn't an exogenous variable\n", entry_name(v));
+        report_error_at(position_of(v), "Error: %s isn't an exogenous variable\n", entry_name(v));
         return false;
     }
     return has_number_or_report(v);

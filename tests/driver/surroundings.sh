@@ -168,6 +168,8 @@ names)
   check "the older program stays" "older" "$(cat dm.gau)"
   out=$("$korvel" --check dm.mod)
   check "status of --check for a directory dm.mod" 1 $?
+  check "--check for a directory dm.mod says why" \
+    "dm.mod: error: could not open dm.mod (a directory) or dm.mdl (no such file)" "$out"
   ;;
 
 interrupt)
@@ -225,7 +227,7 @@ options)
   for program in korvel_plain korvel_incl korvel_incl_gnu; do
     out=$("$bin/$program" --check m.mod)
     check "status of $program --check" 1 $?
-    check "$program --check" "m.mod:3: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
+    check "$program --check" "m.mod:3:9: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
   done
   check "--check writes no file" "m.mod" "$(ls)"
   # The scanner's own failure is a finding too, with the scanner's status.
@@ -233,7 +235,7 @@ options)
   out=$("$korvel" --check m 2> err.txt)
   check "status of --check when the scanner stops" 2 $?
   check "--check when the scanner stops" \
-    "m.mod:3: error: input buffer overflow, can't enlarge buffer because scanner uses REJECT" "$out"
+    "m.mod:3:5: error: a name longer than 16382 bytes begins here: the scanner holds no longer token, and the run stops" "$out"
   check "--check when the scanner stops writes nothing on standard error" "" "$(cat err.txt)"
   rm err.txt
   out=$("$korvel" --check)

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "ground/findings.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/held_model.h"
@@ -287,6 +289,61 @@ TEST_F(Scanner, EveryMatchedNewlineIsCounted)
     };
     for (const auto& c : cases)
         EXPECT_EQ(scan(c.text).lines, c.lines) << c.text;
+}
+
+// The column of each token is its byte on its line, from 1, wherever the
+// buffer was refilled before it or within its line: the text here runs
+// over several fills, with lines longer than the buffer. The byte-order
+// mark counts no column; a tab and a carriage return count one each.
+TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
+{
+    struct place {
+        std::string name;
+        int line;
+        int column;
+    };
+    std::vector<place> expected;
+    std::string text = "\xEF\xBB\xBF";
+    int line = 1;
+    int column = 0; // bytes of the current line so far
+    auto append = [&](const std::string& s) {
+        text += s;
+        column += static_cast<int>(s.size());
+    };
+    append("var");
+    for (int k = 0; k < 400; ++k) {
+        if (k % 7 == 3) {
+            text += k % 2 != 0 ? "\r\n" : "\n";
+            ++line;
+            column = 0;
+        }
+        // Blanks of every length up to well past the buffer's size.
+        std::size_t blanks = k % 50 == 49 ? 20000 : static_cast<std::size_t>(k * 37 % 700);
+        append(std::string(blanks, ' '));
+        append(k % 5 == 0 ? "\t" : " ");
+        std::string name = "n" + std::to_string(k);
+        expected.push_back({name, line, column + 1});
+        append(name);
+    }
+    text += ";";
+    ASSERT_GT(text.size(), 4u * 16384u);
+
+    std::FILE* in = text_input(text);
+    capture_output();
+    scanner_restart(in);
+    std::size_t next = 0;
+    for (int kind = yylex(); kind != 0; kind = yylex()) {
+        if (kind != NAME)
+            continue;
+        ASSERT_LT(next, expected.size());
+        const place& p = expected[next++];
+        EXPECT_EQ(yylval.string, p.name);
+        EXPECT_EQ(yylineno, p.line) << p.name;
+        EXPECT_EQ(column_of(yytext), p.column) << p.name;
+    }
+    EXPECT_EQ(next, expected.size());
+    captured_output();
+    std::fclose(in);
 }
 
 } // namespace
