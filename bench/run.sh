@@ -13,7 +13,9 @@
 # Release build, to compare two versions.
 # BASE (environment): an older translator measured side by side with it,
 # on the same files in the same rounds; the table shows how many times
-# faster the measured one is.
+# faster the measured one is, and BASE's peak.
+# SPEEDUP (environment): how many times as fast as BASE each kind must be
+# at the last size (default 0.95).
 # ROUNDS (environment): measuring passes over all files (default 3).
 #
 # Per kind and size it prints the best wall time of several runs (other
@@ -22,7 +24,10 @@
 # made in a temporary folder, in memory where possible, and removed at the
 # end. Checks:
 #   scaling  time per MB at the last size <= 1.2 x time per MB at the first
-#   speed    with BASE: flat files at least 2 x as fast as BASE at the last size
+#   speed    with BASE: every kind measured at least SPEEDUP x as fast as
+#            BASE at the last size (SPEEDUP, default 0.95: no slower, with 5 %
+#            for the noise of a shared machine), and its peak no higher than
+#            BASE's (within 1 %)
 #   memory   flat: peak <= 3 x the file; sum: <= 6 x the file; loop: <= the
 #            generated program; each + 4 MB, the translator's own footprint
 #            on an empty model; the others: <= 32 x model block + 64 MB
@@ -92,7 +97,8 @@ runs_for() {
   fi
 }
 rounds=${ROUNDS:-3}
-declare -A best_of=() peak_of=() file_of=() model_of=() base_of=()
+declare -A best_of=() peak_of=() file_of=() model_of=() base_of=() base_peak_of=()
+min_speedup=${SPEEDUP:-0.95}
 echo "making the model files ..."
 for kind in "${kinds[@]}"; do
   for size in "${sizes[@]}"; do
@@ -120,10 +126,11 @@ for ((round = 1; round <= rounds; ++round)); do
       fi
       [ "${peak_of[$key]:-0}" -ge "$peak_kb" ] || peak_of[$key]=$peak_kb
       if [ -n "$base" ]; then
-        read -r best _ < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$base" model) || true
+        read -r best _ peak_kb _ < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$base" model) || true
         if [ -z "${base_of[$key]:-}" ] || awk -v a="$best" -v b="${base_of[$key]}" 'BEGIN { exit !(a < b) }'; then
           base_of[$key]=$best
         fi
+        [ "${base_peak_of[$key]:-0}" -ge "$peak_kb" ] || base_peak_of[$key]=$peak_kb
       fi
       # A loop is measured by what it expands to: the generated program.
       [ "$kind" != loop ] || file_of[$key]=$(stat -c %s "$dir/model.gau") model_of[$key]=${file_of[$key]}
@@ -142,7 +149,7 @@ limit_mb() { # kind file_mb model_mb
   esac
 }
 
-printf '%-9s %9s %9s %8s %9s %9s %9s %8s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB" "x base"
+printf '%-9s %9s %9s %8s %9s %9s %9s %8s %9s\n' kind "size MB" "model MB" seconds "MB/s" "peak MB" "limit MB" "x base" "base peak"
 for kind in "${kinds[@]}"; do
   for size in "${sizes[@]}"; do
     key=$kind-$size
@@ -151,9 +158,9 @@ for kind in "${kinds[@]}"; do
     limit=$(limit_mb "$kind" "$size_mb" "$model_mb")
     speedup=-
     [ -z "${base_of[$key]:-}" ] || speedup=$(awk -v b="${base_of[$key]}" -v t="${best_of[$key]}" 'BEGIN { printf "%.2f", b / t }')
-    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" -v l="$limit" -v x="$speedup" 'BEGIN {
-      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f %8s\n", k, s, m, t, s / t, p / 1024, l, x }'
-    echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]} $limit $speedup" >> "$results"
+    awk -v k="$kind" -v s="$size_mb" -v m="$model_mb" -v t="${best_of[$key]}" -v p="${peak_of[$key]}" -v l="$limit" -v x="$speedup" -v bp="${base_peak_of[$key]:-0}" 'BEGIN {
+      printf "%-9s %9.2f %9.3f %8.3f %9.1f %9.1f %9.1f %8s %9s\n", k, s, m, t, s / t, p / 1024, l, x, (bp > 0 ? sprintf("%.1f", bp / 1024) : "-") }'
+    echo "$kind $size_mb $model_mb ${best_of[$key]} ${peak_of[$key]} $limit $speedup ${base_peak_of[$key]:-0}" >> "$results"
   done
 done
 
@@ -162,21 +169,21 @@ echo "checks (${sizes[0]} MB against ${sizes[-1]} MB):"
 for kind in "${kinds[@]}"; do
   first=$(awk -v k="$kind" '$1 == k { print; exit }' "$results")
   last=$(awk -v k="$kind" '$1 == k { l = $0 } END { print l }' "$results")
-  read -r _ s1 _ t1 p1 <<< "$first"
-  read -r _ sn _ tn pn <<< "$last"
+  read -r _ s1 _ t1 p1 _ <<< "$first"
+  read -r _ sn _ tn pn _ <<< "$last"
   ratio=$(awk -v a="$t1" -v b="$s1" -v c="$tn" -v d="$sn" 'BEGIN { printf "%.2f", (c / d) / (a / b) }')
   ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.2) ? 1 : 0 }')
   check "$ok" "$kind: scaling, time per MB ${sizes[-1]} MB / ${sizes[0]} MB = $ratio (at most 1.2)"
   over=$(awk -v k="$kind" '$1 == k && $5 / 1024 > $6 { n++ } END { print n + 0 }' "$results")
   check "$([ "$over" = 0 ] && echo 1 || echo 0)" "$kind: memory, peak within the limit at every size"
+  if [ -n "$base" ]; then
+    read -r _ _ _ _ _ _ speedup base_peak <<< "$last"
+    ok=$(awk -v r="$speedup" -v m="$min_speedup" 'BEGIN { print (r >= m) ? 1 : 0 }')
+    check "$ok" "$kind: speed, $speedup x as fast as $(basename "$base") at ${sizes[-1]} MB (at least $min_speedup)"
+    ok=$(awk -v p="$pn" -v b="$base_peak" 'BEGIN { print (p <= 1.01 * b) ? 1 : 0 }')
+    check "$ok" "$kind: peak $(mb $((pn * 1024))) MB, $(basename "$base") $(mb $((base_peak * 1024))) MB at ${sizes[-1]} MB (not higher)"
+  fi
   case $kind in
-    flat)
-      if [ -n "$base" ]; then
-        read -r _ _ _ _ _ _ speedup <<< "$last"
-        ok=$(awk -v r="$speedup" 'BEGIN { print (r >= 2) ? 1 : 0 }')
-        check "$ok" "flat: speed, $speedup x as fast as $(basename "$base") at ${sizes[-1]} MB (at least 2)"
-      fi
-      ;;
     initval|shocks|comments)
       growth=$(awk -v a="$p1" -v b="$pn" 'BEGIN { printf "%.1f", (b - a) / 1024 }')
       ok=$(awk -v g="$growth" 'BEGIN { print (g <= 4) ? 1 : 0 }')

@@ -8,6 +8,9 @@ extern int recur_nbr;
 // Set once print_model has written the model block.
 extern bool model_written;
 
+// No model block read: the counts 0, as at the start.
+void reset_model_writer();
+
 // model -> MODEL ';' . model_body END
 // Numbers the variables and writes their names and counts.
 void print_var();

@@ -17,6 +17,15 @@ int recur_nbr = 0;
 
 static bool model_seen = false;
 
+void reset_model_writer()
+{
+    endo_nbr = 0;
+    exo_nbr = 0;
+    recur_nbr = 0;
+    model_seen = false;
+    model_written = false;
+}
+
 // Writes one kind's list, in table order: the head before the first name,
 // ", " between names, each name quoted in one piece. Returns the count.
 static int number_kind(const std::vector<var*>& list, const char* list_name, bool always)

@@ -49,6 +49,8 @@ void p_optim_weights(const token* p_t, const queue* p_q);
 void p_osr_params(const char* name);
 // osr -> OSR ';'
 void p_osr();
+// No osr_params name written yet, as at the start.
+void reset_osr();
 
 // calib_var -> CALIB_VAR ';' . calib_var_list END
 // Checks that the model block has been read and writes the block's head.

@@ -12,6 +12,12 @@ void empty_tmpvar()
     nbr_tmpvar = 0;
 }
 
+void reset_name_list()
+{
+    std::vector<tmpvar>().swap(tmpvar_list);
+    nbr_tmpvar = 0;
+}
+
 void add_tmpvar(const char* name1, const char* name2)
 {
     check_listed_name(name1);

@@ -21,3 +21,5 @@ extern int nbr_tmpvar;
 void empty_tmpvar();
 // Appends a name and its alias (null when none was written).
 void add_tmpvar(const char* name1, const char* name2);
+// Empties the list and gives back its storage, as at the start.
+void reset_name_list();

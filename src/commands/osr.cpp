@@ -33,15 +33,22 @@ void p_optim_weights(const token* p_t, const queue* p_q)
     str_output(";\n");
 }
 
+// Only the first name of the whole run starts the list.
+static bool osr_params_started = false;
+
+void reset_osr()
+{
+    osr_params_started = false;
+}
+
 void p_osr_params(const char* name)
 {
     check_listed_name(name);
     check_listed_names("osr_params", true);
     // Only the first name of the whole run starts the list.
-    static bool flag = false;
-    if (!flag) {
+    if (!osr_params_started) {
         str_output("let string _osr_params = \"" + std::string(name) + "\";\n");
-        flag = true;
+        osr_params_started = true;
     } else {
         str_output("osr_params = _osr_params | \"" + std::string(name) + "\";\n");
     }

@@ -1,7 +1,7 @@
 // Entry point: checks the argument, opens the files, runs the translation.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "driver/interrupt.h"
@@ -9,10 +9,10 @@
 #include "driver/model_name.h"
 #include "driver/preamble.h"
 #include "driver/std_streams.h"
+#include "driver/translation.h"
 #include "driver/usage.h"
 #include "ground/output.h"
 #include "ground/report.h"
-#include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/model_check.h"
 
@@ -21,9 +21,10 @@
 #  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
 #endif
 
-int main(int argc, char** argv)
+// Everything before the model is read: the argument, the files and the
+// preamble. --help, --version and every failure end the run here.
+static void start_run(int argc, char** argv)
 {
-    guard_std_streams();
     if (argc <= 1)
         report_fatal(1, "Error: KORVEL needs the name of the model file\n");
     // Alone on the command line; a model file of such a name is given
@@ -68,14 +69,19 @@ int main(int argc, char** argv)
     f_out = yyout;
 
     report_out_of_memory();
-    try {
-        korvel_init(fname);
-        yyparse();
-    } catch (const std::bad_alloc&) {
-        // An allocator that throws without asking the handler.
-        report_fatal(1, "KORVEL: out of memory\n");
-    }
-    check_finish();
-    str_output("end;\n");
-    end_run(error_noted() ? 1 : 0);
+    korvel_init(fname);
+}
+
+int main(int argc, char** argv)
+{
+    // The program starts as every run in a process does, and its end
+    // ends the process.
+    reset_translation();
+    end_process_with_run();
+    guard_std_streams();
+    // The process ends without running destructors (end_run ends it): the
+    // table and the model can hold millions of records, and releasing them
+    // one by one would only cost time.
+    start_run(argc, argv);
+    std::_Exit(run_translation(yyin, yyout));
 }

@@ -1,7 +1,6 @@
 // Preamble of the generated program, common part.
 #include "driver/preamble.h"
 
-#include "ground/options.h"
 #include "ground/output.h"
 
 void korvel_init(const std::string& fname)
@@ -11,16 +10,4 @@ void korvel_init(const std::string& fname)
     str_output("_dsmpl=0;\n_korvtol=0.00001;\n_maxit=10;\n_slowc=1;\n");
     str_output("_logname = \"" + fname + ".log\";\n");
     str_output("output file = " + fname + ".log reset;\n");
-
-    dr_algo = 0;
-    simul_algo = 0;
-    drop = 100;
-    linear = 0;
-    order = 2;
-    replic = 0;
-    iter = 100;
-    shock_size = 1;
-    irf = -1;
-    ar = -1;
-    varexo.clear();
 }

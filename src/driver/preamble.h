@@ -1,9 +1,10 @@
-// The first lines of the generated program and the option start values.
+// The first lines of the generated program.
 #pragma once
 #include <string>
 
-// Writes the preamble for the model whose base name is `fname` and
-// gives the command options their start values.
+// Writes the preamble for the model whose base name is `fname`. The
+// command options have their start values by then: every run begins with
+// reset_translation (driver/translation.h), which gives them.
 void korvel_init(const std::string& fname);
 
 // The lines that tell the three programs apart: which graphics library the

@@ -50,6 +50,12 @@ void begin_model_equations()
     queued_depth = 0;
 }
 
+void reset_equation_reading()
+{
+    model_equations = false;
+    queued_depth = 0;
+}
+
 void next_model_item()
 {
     if (direct())

@@ -16,6 +16,8 @@ extern queue* const held_directly;
 // The model block's equations are read from its head to its end.
 void begin_model_equations();
 void end_model_equations();
+// No model block being read, as at the start.
+void reset_equation_reading();
 // An item of the model block may begin: its first tokens may be a run.
 void next_model_item();
 // A loop head or a '#' line: until its end, expressions are read into

@@ -33,6 +33,8 @@ const char* token_name(int kind);
 }
 
 %{
+#include <cstdlib>
+
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
 #include "commands/name_list.h"
@@ -63,6 +65,14 @@ static void model_item_held(bool as_words);
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
+/* Stacks beyond the first 200 entries are allocated here, and kept track
+ * of: a run that ends inside the parser (report_fatal in an action or in
+ * yyerror) leaves yyparse by an exception, past its own release of them,
+ * and reset_parser gives them back. */
+static void* stack_block(std::size_t size);
+static void release_stack_block(void* block);
+#define YYMALLOC stack_block
+#define YYFREE release_stack_block
 %}
 
 %union {
@@ -708,6 +718,42 @@ bool lookahead_read()
 int lookahead_kind()
 {
     return yychar;
+}
+
+/* The stack blocks not yet freed. At most two are: a stack that grows is
+ * copied into a new block before the old one is freed. */
+static void* stack_blocks[2];
+
+static void* stack_block(std::size_t size)
+{
+    void* block = std::malloc(size);
+    for (void*& kept : stack_blocks) {
+        if (kept == nullptr) {
+            kept = block;
+            break;
+        }
+    }
+    return block;
+}
+
+static void release_stack_block(void* block)
+{
+    for (void*& kept : stack_blocks)
+        if (kept == block)
+            kept = nullptr;
+    std::free(block);
+}
+
+void reset_parser()
+{
+    for (void*& kept : stack_blocks) {
+        std::free(kept);
+        kept = nullptr;
+    }
+    yychar = YYEMPTY;
+    yylval = YYSTYPE();
+    yynerrs = 0;
+    varlist_flag = 0;
 }
 
 const char* token_name(int kind)

@@ -8,3 +8,8 @@ extern int varlist_flag; // kind given to the names of the declaration being rea
 bool lookahead_read();
 // The kind of the token read after it, for the words of a parse error.
 int lookahead_kind();
+
+// Puts the parser back as a new run finds it: no look-ahead, no
+// declaration being read, and the parse stacks of a run that ended inside
+// the parser given back (defined with the grammar).
+void reset_parser();

@@ -14,6 +14,12 @@ record_mark mark;
 
 } // namespace
 
+void reset_statement_memory()
+{
+    keep = false;
+    mark = record_mark();
+}
+
 void keep_statement()
 {
     keep = true;

@@ -20,3 +20,5 @@ void entry_done();
 // what it was read into, unless `as_words` is false (a part is held as
 // its queue and stays).
 void equations_held(bool as_words);
+// Nothing kept and the mark at the start of the records, as at the start.
+void reset_statement_memory();

@@ -51,6 +51,18 @@ void start_findings(const std::string& file, const int* lines, char* const* toke
     last_match = token_text;
 }
 
+void reset_findings()
+{
+    check_only = false;
+    std::string().swap(check_file);
+    scanned = scan_source();
+    line_counter = nullptr;
+    last_match = nullptr;
+    std::vector<finding>().swap(findings);
+    std::unordered_map<const void*, source_position>().swap(positions);
+    statement_at = source_position();
+}
+
 source_position current_position()
 {
     if (line_counter == nullptr || scanned.buffer == nullptr)

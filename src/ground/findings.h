@@ -20,6 +20,9 @@ struct source_position {
     int column = 0;
 };
 
+// Ends any check: no check mode, no findings, no places noted.
+void reset_findings();
+
 // Where the scanner reads, kept by the scanner itself at each refill of its
 // buffer and at each newline it matches, so that the column of any text
 // still in its buffer can be told when a check asks for it.

@@ -19,3 +19,8 @@ extern double shock_size;
 extern std::string varexo;
 // Set by _longnames: the name lists are written as string arrays.
 extern int longname;
+
+// Gives every setting its start value, the one a run begins with: drop
+// and iter 100, order 2, shock_size 1, irf and ar -1, varexo empty, the
+// others 0.
+void reset_options();

@@ -24,6 +24,15 @@ void flush_output()
     out_room = pending.size();
 }
 
+void reset_output()
+{
+    f_out = nullptr;
+    column = 0;
+    // The buffer itself is kept: it has the same size in every run.
+    out_next = pending.data();
+    out_room = pending.size();
+}
+
 // Room for n more characters, unless n is more than the buffer holds.
 static void make_room(std::size_t n)
 {

@@ -42,6 +42,9 @@ void out_text(const char* s, std::size_t n);
 // Writes the gathered text to f_out; needed before f_out is flushed or
 // closed.
 void flush_output();
+// Puts the writer back as a new run finds it: no stream, column 0, the
+// buffer empty (what it gathered is dropped, not written).
+void reset_output();
 // The gathered text: out_room characters are free in the buffer at out_next.
 extern char* out_next;
 extern std::size_t out_room;

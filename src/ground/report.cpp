@@ -1,5 +1,5 @@
-// The one reporting path, and one exit path for complete, failed and
-// aborted translations.
+// The one reporting path, and one way to end complete, failed and aborted
+// translations.
 #include "ground/report.h"
 
 #include <cstdarg>
@@ -135,12 +135,17 @@ bool error_noted()
     return error_seen;
 }
 
-void forget_errors()
+void reset_report()
 {
     error_seen = false;
+    std::string().swap(fn_out);
+    // A message lost in an earlier run is that run's failure, not this one's.
+    std::clearerr(stdout);
 }
 
-void end_run(int status)
+// Flushes, checks and closes the output, prints a check's findings and
+// flushes the messages; returns the status the run ends with.
+static int finish_run(int status)
 {
     if (f_out != nullptr) {
         flush_output();
@@ -156,22 +161,40 @@ void end_run(int status)
     // A check prints what it found; having found anything fails it.
     if (check_only && print_findings() && status == 0)
         status = 1;
-    // The process ends without running destructors: the table and the
-    // model can hold millions of records, and releasing them one by one
-    // would only cost time. The message stream is flushed by hand, and a
-    // message lost on the way (a full disk, a reader that went away) fails
-    // the run.
+    // The message stream is flushed by hand, and a message lost on the way
+    // (a full disk, a reader that went away) fails the run.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::fprintf(stderr, "KORVEL: could not write the messages to standard output\n");
         if (status == 0)
             status = 1;
     }
-    std::_Exit(status);
+    return status;
+}
+
+// Whether the end of a run ends the process (the program's own run).
+static bool run_ends_process = false;
+
+void end_process_with_run()
+{
+    run_ends_process = true;
+}
+
+void end_run(int status)
+{
+    int final_status = finish_run(status);
+    // Unwinding to a caller that would only end the process costs the
+    // unwinder's tables and memory.
+    if (run_ends_process)
+        std::_Exit(final_status);
+    throw run_ended{final_status};
 }
 
 [[noreturn]] static void out_of_memory()
 {
-    report_fatal(1, "KORVEL: out of memory\n");
+    report_error("KORVEL: out of memory\n");
+    // The process ends here, without running destructors, as the
+    // program's main ends it.
+    std::_Exit(finish_run(1));
 }
 
 void report_out_of_memory()

@@ -45,14 +45,31 @@ void report_names_warning(source_position at, const std::string& head, const std
 
 // Whether report_error was called.
 bool error_noted();
-// Clears the record, for tests that translate several texts in one process.
-void forget_errors();
+// Puts the reporting path back as a new run finds it: no error noted, no
+// program file named.
+void reset_report();
 
-// Ends the process with `status`. The output stream and the messages on
+// What end_run throws once a run is over, with the status it ends with.
+// Whoever started the run catches it: the program's main ends the process
+// with the status, and a run inside a process returns it
+// (driver/translation.h). Nothing else catches it.
+struct run_ended {
+    int status;
+};
+
+// Ends the run with `status`. The output stream and the messages on
 // standard output are flushed and checked first: if anything could not be
 // written, that is reported and the run fails even when `status` was 0.
+// The output stream is closed; then run_ended is thrown, or, after
+// end_process_with_run, the process ends with the status.
 [[noreturn]] void end_run(int status);
+// The program's own run: its end ends the process, which stays so for
+// every run of the process (no reset changes it).
+void end_process_with_run();
 
 // Ends the run with a message when memory runs out, instead of aborting:
-// a huge name range or loop can ask for more than the machine has.
+// a huge name range or loop can ask for more than the machine has. Once
+// called, running out of memory ends the process itself (a handler of
+// the allocator may throw nothing but bad_alloc), with the message and
+// the checks of end_run.
 void report_out_of_memory();

@@ -15,5 +15,7 @@ int yylex();
 // as they stand into the held model itself, and return PIECES for them,
 // followed by the token that ended the run.
 void pieces_may_follow();
-// Starts scanning `input` afresh, at the top level, on line 1.
-void scanner_restart(std::FILE* input);
+// Puts the scanner back as a new run finds it: no input and no copy
+// stream (the caller sets yyin and yyout), its buffers given back, the
+// first state, line 1, no run of pieces and nothing waiting.
+void reset_scanner();

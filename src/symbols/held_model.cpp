@@ -344,13 +344,17 @@ queue* end_put_equation()
     return q;
 }
 
-void clear_held_model()
+void reset_held_model()
 {
-    chunks.clear();
+    hold_as_queues = false;
+    std::vector<chunk>().swap(chunks);
+    std::vector<const queue*>().swap(queues);
     last = nullptr;
-    queues.clear();
-    putting = false;
     open_run = nullptr;
+    open_size = 0;
+    putting = false;
+    put_chunk = 0;
+    put_start = 0;
     put_queue = nullptr;
 }
 

@@ -48,12 +48,12 @@ void put_text(std::string_view s);
 // variable put as words, or as its token when words cannot hold it.
 void put_variable(const var_ref& found, int lead_lag);
 queue* end_put_equation();
-// Forgets every held equation (a model file has one model block; the
-// unit tests hold several).
-void clear_held_model();
 // Holds every equation as its queue: the plain path that the compact one
 // is compared with.
 extern bool hold_as_queues;
+// Forgets every held equation and gives back the store, with
+// hold_as_queues off, as at the start.
+void reset_held_model();
 // The number of 32-bit words held.
 std::size_t held_words();
 

@@ -9,13 +9,18 @@ static std::size_t words_for(unsigned long long bits)
     return static_cast<std::size_t>((bits + 63) / 64);
 }
 
-void incidence_reset(unsigned long long rows, std::size_t columns)
+void incidence_start(unsigned long long rows, std::size_t columns)
 {
     incidence.rows = rows;
     incidence.columns = columns;
     incidence.marks.assign(words_for(rows * columns), 0);
     incidence.before.clear();
     incidence.pending_count = 0;
+}
+
+void reset_incidence()
+{
+    incidence = incidence_table();
 }
 
 void settle_incidence()

@@ -27,7 +27,9 @@ struct incidence_table {
 extern incidence_table incidence;
 
 // An empty table of `rows` rows and `columns` columns.
-void incidence_reset(unsigned long long rows, std::size_t columns);
+void incidence_start(unsigned long long rows, std::size_t columns);
+// No table, as at the start, and its memory given back.
+void reset_incidence();
 // Adds `n` empty rows in front of the first or after the last; the
 // entries already marked keep their rows.
 void incidence_add_front(unsigned long long n);

@@ -258,6 +258,13 @@ void check_body::text_at(const void* key, const char* at)
     note_position(key, position_here(at));
 }
 
+void check_body::text_before(const void* key, const char* at, int back)
+{
+    source_position here = position_here(at);
+    here.column = here.column > back ? here.column - back : 0;
+    note_position(key, here);
+}
+
 void check_body::statement_at(const char* at)
 {
     note_statement(position_here(at));
@@ -306,6 +313,30 @@ void check_body::range(std::string_view name1, std::string_view name2, const nam
                 "the name range '" + std::string(name1) + "-" + std::string(name2) + "' declares " +
                     std::to_string(range_members_left) + " names '" + from + "' to '" + to +
                     "' by their common part '" + std::string(stem) + "'");
+}
+
+void reset_model_check()
+{
+    std::vector<source_position>().swap(declared_at);
+    std::vector<char>().swap(used);
+    range_at = source_position();
+    range_members_left = 0;
+    in_model = false;
+    solution_wanted = false;
+    first_value_block = nullptr;
+    first_value_block_line = 0;
+    shocks_line = 0;
+    initval_read = false;
+    periods_read = false;
+    std::unordered_set<std::string>().swap(locals);
+    last_unknown = static_cast<std::size_t>(-1);
+    std::string().swap(last_unknown_name);
+    std::unordered_set<std::uint64_t>().swap(far_leads);
+    std::vector<const char*>().swap(listed);
+    copied_after_equals = false;
+    copied_in_string = false;
+    std::string().swap(copied_word);
+    std::unordered_set<std::string>().swap(copied_uses);
 }
 
 void check_body::unknown_name(std::string_view name, const char* at, text_ahead ahead,

@@ -39,10 +39,14 @@ enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_
 // Begins a check of `file`, whose lines `lines` counts and whose last match
 // `token_text` points to as it is read: the hooks run from now on.
 void start_check(const std::string& file, const int* lines, char* const* token_text);
+// Forgets the marks and notes of a check, as at the start; the check
+// mode itself is the findings' (reset_findings).
+void reset_model_check();
 
 // The bodies of the hooks, which only a check runs.
 namespace check_body {
 void text_at(const void* key, const char* at);
+void text_before(const void* key, const char* at, int back);
 void statement_at(const char* at);
 void declaration(std::string_view name, int endo_exo);
 void range(std::string_view name1, std::string_view name2, const name_range& range);
@@ -80,6 +84,14 @@ inline void check_text_at(const void* key, const char* at)
 }
 
 // A statement keyword at `at`.
+// The same for a text that begins `back` bytes before `at`, on its line,
+// where the buffer may no longer hold it.
+inline void check_text_before(const void* key, const char* at, int back)
+{
+    if (check_only)
+        check_body::text_before(key, at, back);
+}
+
 inline void check_statement_at(const char* at)
 {
     if (check_only)

@@ -20,7 +20,6 @@ std::size_t used = 0; // bytes used in the last block
 // a block's end would otherwise free and allocate a block every statement.
 block spare;
 
-
 } // namespace
 
 // Room for `size` bytes at a multiple of `align`. A new block starts at
@@ -71,4 +70,11 @@ void release_texts(text_mark mark)
     } else if (mark.blocks == blocks.size()) {
         used = mark.used;
     }
+}
+
+void reset_pool()
+{
+    std::vector<block>().swap(blocks);
+    used = 0;
+    spare = {};
 }

@@ -42,3 +42,5 @@ struct text_mark {
 };
 text_mark texts_now();
 void release_texts(text_mark mark);
+// Gives back every block: nothing stored, as at the start.
+void reset_pool();

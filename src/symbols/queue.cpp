@@ -32,6 +32,11 @@ struct record_stack {
         ++count;
         return record;
     }
+    void reset()
+    {
+        std::vector<std::unique_ptr<T[]>>().swap(chunks);
+        count = 0;
+    }
 };
 
 record_stack<token> token_pool;
@@ -172,7 +177,7 @@ token* create_var(const var_ref& found)
 
 void create_incidence(int columns)
 {
-    incidence_reset(static_cast<unsigned long long>(y_max_lag) + y_max_lead + 1,
+    incidence_start(static_cast<unsigned long long>(y_max_lag) + y_max_lead + 1,
                     static_cast<std::size_t>(columns));
 }
 
@@ -204,6 +209,17 @@ static void widen_bounds(int& max_lag, int& max_lead, int i)
 void freeze_lead_lag()
 {
     frozen = true;
+}
+
+void reset_queues()
+{
+    token_pool.reset();
+    queue_pool.reset();
+    std::vector<queue*>().swap(free_queues);
+    y_max_lag = y_max_lead = 0;
+    x_max_lag = x_max_lead = 0;
+    z_max_lag = z_max_lead = 0;
+    frozen = false;
 }
 
 void set_ll1(token* p_v, int i)

@@ -106,3 +106,8 @@ token* set_ll(token* first, const lead_lag_text& written);
 // Stops the bookkeeping once the model block has been written: its bounds
 // are the ones every later writer uses.
 void freeze_lead_lag();
+
+// Gives back every token and queue with their storage, and puts the
+// bounds back to 0 with the bookkeeping on, as at the start. The tokens of
+// fixed texts stay: they are the same in every run.
+void reset_queues();

@@ -30,7 +30,8 @@ struct slot {
     var* entry() const { return place != 0 ? &var_list[place - 1] : nullptr; }
 };
 
-std::vector<slot> var_hash(1024);
+constexpr std::size_t first_hash_size = 1024;
+std::vector<slot> var_hash(first_hash_size);
 std::size_t hashed = 0;
 
 // Names that end in a number (y17, x_3, b12, q007) are found through that
@@ -70,7 +71,8 @@ struct stem_slot {
     std::uint64_t word = 0;  // 0 when empty
     std::uint32_t place = 0; // 1 + the stem's place
 };
-std::vector<stem_slot> stem_hash(64);
+constexpr std::size_t first_stems_size = 64;
+std::vector<stem_slot> stem_hash(first_stems_size);
 std::uint32_t stems = 0;
 
 // A name split as a stem and the number after it.
@@ -296,6 +298,25 @@ void add_var(std::string_view name, int endo_exo)
         ++kinds[endo_exo];
     if (!number_insert(entry))
         hash_insert(&entry);
+}
+
+void reset_var_table()
+{
+    var_list.clear();
+    var_list.shrink_to_fit();
+    std::vector<var*>().swap(by_name);
+    by_name_sorted = 0;
+    for (int& count : kinds)
+        count = 0;
+    var_nbr = 0;
+    std::vector<slot>(first_hash_size).swap(var_hash);
+    hashed = 0;
+    std::vector<number_slot>().swap(by_number);
+    number_base = 0;
+    numbered_names = 0;
+    numbers_given_up = false;
+    std::vector<stem_slot>(first_stems_size).swap(stem_hash);
+    stems = 0;
 }
 
 void var_numbers_set()

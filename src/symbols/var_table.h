@@ -44,6 +44,8 @@ extern int var_nbr;
 int kind_count(int endo_exo);
 
 void add_var(std::string_view name, int endo_exo);
+// Empties the table and gives back its memory: no entries, as at the start.
+void reset_var_table();
 // A name range such as x1-x5: the common part of its two names and the
 // numbers that follow it, from first to last.
 struct name_range {

@@ -84,6 +84,13 @@ static int tr_col = 0;
 static int old_col = 0;
 static int up_down = 0;
 
+void reset_covariance()
+{
+    stoch_shock_first_time = true;
+    tr_reset();
+    tr_col = 0;
+}
+
 void p_sigma_e_init()
 {
     require_model_block("Sigma_e");

@@ -33,3 +33,6 @@ queue* tr_row_end(queue* row);
 // sigma_e -> SIGMA_E '=' '[' triangular_matrix ']' ';' .
 // Writes the matrix, a queue of rows of elements, into _Sigma_e.
 void p_sigma_e(const queue* p_q);
+
+// No _Sigma_e declared yet and no matrix read, as at the start.
+void reset_covariance();

@@ -43,6 +43,16 @@ static void open_marks()
     variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
 }
 
+void reset_initval()
+{
+    std::vector<std::size_t>().swap(initval_block);
+    block_number = 0;
+    block_entries = 0;
+    marked = 0;
+    variables = 0;
+    block_at = source_position();
+}
+
 static bool is_marked(const var* v)
 {
     std::size_t id = static_cast<std::size_t>(v->id);

@@ -20,3 +20,6 @@ void p_init(const token* v, const queue* q);
 void pe_initval();
 // endval -> ENDVAL ';' initval_list END .
 void pe_endval();
+
+// No block opened yet, and the marks given back, as at the start.
+void reset_initval();

@@ -28,6 +28,11 @@ void p_i_shocks(int block_kind)
     str_output("endif;\n");
 }
 
+void reset_shocks()
+{
+    ms_flag = 0;
+}
+
 period* periods(const char* s1, const char* s2)
 {
     period& p = *new_record<period>();

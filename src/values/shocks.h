@@ -24,3 +24,6 @@ period* periods(const char* s1, const char* s2);
 // Sets (in shocks) or multiplies (in mshocks) the rows of _ex for the
 // periods given, one value per period entry.
 void p_shocks(const token* v, const queue* per, const queue* val);
+
+// No block open, as at the start.
+void reset_shocks();

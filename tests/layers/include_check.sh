@@ -14,7 +14,7 @@
 # One exception: the grammar reads the scanner's line counter and tells it
 # where an equation may begin (grammar -> scanner). The generated parser.hpp
 # holds the token kinds and yyparse; only the grammar, the scanner and
-# driver/main.cpp include it.
+# driver/translation.cpp include it.
 # Within a folder, the files include each other one way too: no header and
 # its source (x.h and x.cpp, one unit) may reach themselves again through
 # the includes of other units.
@@ -55,7 +55,7 @@ while IFS= read -r file; do
     if [ "$target" = parser.hpp ]; then
       case $folder/ in
         grammar/|scanner/) ;;
-        *) [ "$rel" = driver/main.cpp ] || report "$rel" "includes parser.hpp" ;;
+        *) [ "$rel" = driver/translation.cpp ] || report "$rel" "includes parser.hpp" ;;
       esac
       continue
     fi

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "codegen/model_writer.h"
+#include "ground/report.h"
 #include "test_streams.h"
 #include "values/covariance.h"
 
@@ -27,26 +26,29 @@ const std::string not_triangular = "ERROR: Sigma_e isn't in triangular form!\n";
 const std::string too_large =
     "ERROR: Sigma_e has more rows or columns than exogenous variables in the model!\n";
 
-// Reads each row as the grammar does, naming the row first; a failing
-// check prints its message and ends the process with status 1. Standard
-// output goes to standard error, which the death test reads.
-[[noreturn]] void check_rows(const Shape& s)
+// Reads each row as the grammar does, naming the row first, and returns
+// the status the run ends with: 0 when every row passes, else the status
+// of the failing check, which prints its message.
+int check_rows(const Shape& s)
 {
-    dup2(STDERR_FILENO, STDOUT_FILENO);
     exo_nbr = s.exo;
-    for (const auto& rows : s.statements) {
-        tr_reset();
-        int row = 0;
-        for (int col : rows) {
-            std::printf("row %d\n", ++row);
-            tr_row_start();
-            for (int i = 0; i < col; ++i)
-                tr_element(nullptr);
-            tr_row_end(nullptr);
+    try {
+        for (const auto& rows : s.statements) {
+            tr_reset();
+            int row = 0;
+            for (int col : rows) {
+                std::printf("row %d\n", ++row);
+                tr_row_start();
+                for (int i = 0; i < col; ++i)
+                    tr_element(nullptr);
+                tr_row_end(nullptr);
+            }
         }
+    } catch (const run_ended& end) {
+        return end.status;
     }
     std::printf("passed\n");
-    std::exit(0);
+    return 0;
 }
 
 TEST(SigmaEShape, TrianglesPassAndAnyOtherShapeStopsAtItsFirstBadRow)
@@ -67,7 +69,11 @@ TEST(SigmaEShape, TrianglesPassAndAnyOtherShapeStopsAtItsFirstBadRow)
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
-        EXPECT_EXIT(check_rows(s), ::testing::ExitedWithCode(s.status), s.outcome + "$");
+        capture_messages();
+        int status = check_rows(s);
+        std::string messages = captured_messages();
+        EXPECT_EQ(status, s.status);
+        EXPECT_EQ(ending(messages, s.outcome.size()), s.outcome);
     }
 }
 
@@ -76,7 +82,7 @@ TEST(StochasticEntries, EachFormSwitchesSimulationsToStochastic)
     const std::string model =
         "var y; varexo e u; parameters p; model; y = e + u; end;\n";
     const std::string deterministic = "simul(0,0,0,0,0);\n";
-    const std::string stochastic = "simul(dr_,1,0,0,0);\n";
+    const std::string stochastic = "simul(dr_,1,0,2,0);\n";
     const struct {
         const char* statements;
         const std::string& simulation;

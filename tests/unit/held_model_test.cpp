@@ -45,13 +45,7 @@ token* variable(int endo_exo, int nbr, int lead_lag)
     return t;
 }
 
-class HeldModel : public testing::Test {
-protected:
-    void SetUp() override { clear_held_model(); }
-    void TearDown() override { clear_held_model(); }
-};
-
-TEST_F(HeldModel, ItemsComeBackInOrderWithTheirValues)
+TEST(HeldModel, ItemsComeBackInOrderWithTheirValues)
 {
     queue* q = new_queue();
     for (token* t : {variable(KIND_ENDO, 3, -8), fixed_token(" -("), fixed_token("a"),
@@ -68,7 +62,7 @@ TEST_F(HeldModel, ItemsComeBackInOrderWithTheirValues)
                       "{0 2 -2147483647}{1 4 2147483647}[]|#[x = 1]");
 }
 
-TEST_F(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
+TEST(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
 {
     token* indexed_lead = variable(KIND_ENDO, 0, 0);
     indexed_lead->lead_index = "i";
@@ -84,7 +78,7 @@ TEST_F(HeldModel, TokensOnlyALoopResolvesKeepTheirQueue)
 // An equation put token by token holds what the same tokens hold as a
 // queue; a token that words cannot hold turns what was put into a queue
 // that holds the same items and takes the rest.
-TEST_F(HeldModel, PutTokensHoldWhatTheirQueueHolds)
+TEST(HeldModel, PutTokensHoldWhatTheirQueueHolds)
 {
     auto tokens = [] {
         return std::vector<token*>{variable(KIND_ENDO, 3, -1), fixed_token(" -("), fixed_token("*"),
@@ -114,7 +108,7 @@ TEST_F(HeldModel, PutTokensHoldWhatTheirQueueHolds)
     EXPECT_EQ(first->ptr.size(), 2u);
     EXPECT_EQ(held(), once + once + "|[x1][-][1.5]");
 
-    clear_held_model();
+    reset_held_model();
     for (token* t : tokens())
         put_token(t);
     put_token(make_token("i", NBR_INDEX));
@@ -128,12 +122,12 @@ TEST_F(HeldModel, PutTokensHoldWhatTheirQueueHolds)
     for (std::size_t i = 0; i < rest->ptr.size(); ++i)
         if (token_at(rest, i)->nbr != NBR_INDEX)
             add_to_queue(words, token_at(rest, i));
-    clear_held_model();
+    reset_held_model();
     ASSERT_TRUE(hold_equation(words));
     EXPECT_EQ(held(), once + "[/]");
 }
 
-TEST_F(HeldModel, LongRunsCrossChunksIntact)
+TEST(HeldModel, LongRunsCrossChunksIntact)
 {
     // Texts longer than a chunk and many short items, so that items meet
     // the end of a chunk at every offset.
@@ -234,7 +228,7 @@ TEST(HeldModelTranslation, WritesWhatTheQueuePathWrites)
         for (unsigned seed = 1; seed <= 25; ++seed) {
             std::string model = random_model(kind, seed * 7 + static_cast<unsigned>(kind));
             translation compact = translate(model);
-            translation queues = translate(model, true);
+            translation queues = translate(model, run_as::queues);
             ASSERT_EQ(compact.program, queues.program) << model;
             ASSERT_EQ(compact.messages, queues.messages) << model;
             ASSERT_EQ(compact.status, queues.status) << model;
@@ -300,7 +294,7 @@ TEST(HeldModelTranslation, RunsOfPiecesWriteWhatTheQueuePathWrites)
                                         "do i = 1 to 2; z$i = a; endo;\n# t = a;\n") +
                             equation + "\nx = 1;\nend;\n";
         translation compact = translate(model);
-        translation queues = translate(model, true);
+        translation queues = translate(model, run_as::queues);
         EXPECT_EQ(compact.program, queues.program) << model;
         EXPECT_EQ(compact.messages, queues.messages) << model;
         EXPECT_EQ(compact.status, queues.status) << model;
@@ -309,7 +303,7 @@ TEST(HeldModelTranslation, RunsOfPiecesWriteWhatTheQueuePathWrites)
     for (const char* end : {"y = a + b", "y = a + q$i", "y = x", "y = a /* b"}) {
         std::string model = std::string("var y x; parameters a;\nmodel;\ndo i = 1 to 1; x = a; endo;\n") + end;
         translation compact = translate(model);
-        translation queues = translate(model, true);
+        translation queues = translate(model, run_as::queues);
         EXPECT_EQ(compact.messages, queues.messages) << model;
         EXPECT_EQ(compact.status, queues.status) << model;
     }
@@ -318,7 +312,7 @@ TEST(HeldModelTranslation, RunsOfPiecesWriteWhatTheQueuePathWrites)
     for (int i = 0; i < 1000; ++i)
         model += " + y(-1)";
     model += ";\nend;\n";
-    EXPECT_EQ(translate(model).program, translate(model, true).program);
+    EXPECT_EQ(translate(model).program, translate(model, run_as::queues).program);
 }
 
 // A run and a variable with its lead take fewer entries of the parser's
@@ -337,7 +331,7 @@ TEST(HeldModelTranslation, RunsOverflowTheStackWhereTokensApartDo)
         model += "y(-1) + a";
         model += std::string(static_cast<std::size_t>(depth), ')') + ";\nend;\n";
         translation compact = translate(model);
-        translation queues = translate(model, true);
+        translation queues = translate(model, run_as::queues);
         EXPECT_EQ(compact.status, queues.status) << depth;
         EXPECT_EQ(compact.messages, queues.messages) << depth;
         (queues.status == 0 ? passed : overflowed) = true;
@@ -362,7 +356,7 @@ TEST(HeldModelTranslation, EquationsAcrossTheInputBufferWriteWhatTheQueuePathWri
     model += "end;\n";
     translation compact = translate(model);
     EXPECT_EQ(compact.status, 0);
-    EXPECT_EQ(compact.program, translate(model, true).program);
+    EXPECT_EQ(compact.program, translate(model, run_as::queues).program);
 }
 
 // The pieces between two variables are held together; where they reach
@@ -384,7 +378,7 @@ TEST(HeldModelTranslation, PiecesHeldTogetherBreakLinesAsTheyDoApart)
     model += "end;\n";
     translation compact = translate(model);
     EXPECT_EQ(compact.status, 0) << compact.messages;
-    EXPECT_EQ(compact.program, translate(model, true).program);
+    EXPECT_EQ(compact.program, translate(model, run_as::queues).program);
 }
 
 TEST(HeldModelTranslation, ALongLoopWritesWhatTheQueuePathWrites)
@@ -394,7 +388,7 @@ TEST(HeldModelTranslation, ALongLoopWritesWhatTheQueuePathWrites)
                         "x$i = 0.5*x$i(-1) + e(+1) - (x$i(+1) - 0.125);\nendo;\nend;\n";
     translation compact = translate(model);
     EXPECT_EQ(compact.status, 0);
-    EXPECT_EQ(compact.program, translate(model, true).program);
+    EXPECT_EQ(compact.program, translate(model, run_as::queues).program);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(IncidenceTable, NumbersRunRowByRowAcrossWordBoundaries)
 {
     // Rows of 70 columns: the second row starts inside the first word's
     // successor, and the marks sit on both sides of each word boundary.
-    incidence_reset(3, 70);
+    incidence_start(3, 70);
     plain_table plain{70, std::vector<std::vector<int>>(3, std::vector<int>(70, 0))};
     const std::pair<int, int> marks[] = {{0, 0},  {0, 63}, {0, 64}, {0, 69}, {1, 0},
                                          {1, 57}, {1, 58}, {2, 59}, {2, 69}};
@@ -67,7 +67,7 @@ TEST(IncidenceTable, GrowsAtBothEndsAsAPlainTableWould)
     // the marks by whole words, by part of a word and by both.
     for (std::size_t columns : {1u, 3u, 63u, 64u, 65u, 130u}) {
         std::mt19937 random(static_cast<unsigned>(columns));
-        incidence_reset(1, columns);
+        incidence_start(1, columns);
         plain_table plain{columns, {std::vector<int>(columns, 0)}};
         for (int step = 0; step < 60; ++step) {
             unsigned choice = random() % 10;

@@ -10,12 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "codegen/model_writer.h"
 #include "grammar/declarations.h"
-#include "ground/output.h"
 #include "ground/report.h"
-#include "parser.hpp"
-#include "scanner/scanner.h"
 #include "symbols/held_model.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
@@ -91,34 +87,23 @@ TEST(StatementMemory, RecordsAfterAMarkAreReusedAndOlderOnesStay)
     EXPECT_STREQ(reused, "reused");
 }
 
-// Translates a model block and the statements after it, then writes the
-// texts of the model's first equation to standard error and ends.
-[[noreturn]] void write_first_equation(const std::string& text)
-{
-    yyout = f_out = std::fopen("/dev/null", "w");
-    scanner_restart(text_input(text));
-    yyparse();
-    struct first_equation {
-        std::string written;
-        int equations = 0;
-        void equation(bool) { ++equations; }
-        void text(std::string_view s)
-        {
-            if (equations == 1)
-                written += s;
-        }
-        void variable(int, int nbr, int)
-        {
-            if (equations == 1)
-                written += "#" + std::to_string(nbr);
-        }
-        void queued(const queue*) { ++equations; }
-    } first;
-    visit_held_model(first);
-    const std::string& written = first.written;
-    std::fprintf(stderr, "[%s]\n", written.c_str());
-    std::exit(0);
-}
+// The texts of the first equation of the held model.
+struct first_equation {
+    std::string written;
+    int equations = 0;
+    void equation(bool) { ++equations; }
+    void text(std::string_view s)
+    {
+        if (equations == 1)
+            written += s;
+    }
+    void variable(int, int nbr, int)
+    {
+        if (equations == 1)
+            written += "#" + std::to_string(nbr);
+    }
+    void queued(const queue*) { ++equations; }
+};
 
 TEST(StatementMemory, TheModelBlockKeepsWhatItMade)
 {
@@ -127,8 +112,10 @@ TEST(StatementMemory, TheModelBlockKeepsWhatItMade)
     std::string text = "var y k; parameters alpha; model; y = alpha*k(-1) + 0.25; k = y; end;\n";
     for (int i = 0; i < 2000; ++i)
         text += "initval; y = 1.5; k = 2.5; end; rplot y k; x = 3;\n";
-    EXPECT_EXIT(write_first_equation(text), testing::ExitedWithCode(0),
-                "\\[#1 -\\(alpha\\*#0\\+0\\.25\\)\\]");
+    ASSERT_EQ(translate(text).status, 0);
+    first_equation first;
+    visit_held_model(first);
+    EXPECT_EQ(first.written, "#1 -(alpha*#0+0.25)");
 }
 
 } // namespace

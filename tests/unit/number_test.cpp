@@ -1,6 +1,8 @@
 // Values of decimal literals, whose exponent may be written with d.
 #include <gtest/gtest.h>
 
+#include "driver/translation.h"
+#include "ground/report.h"
 #include "symbols/number.h"
 
 TEST(Number, DecimalValues)
@@ -33,8 +35,16 @@ TEST(Number, IntegerValuesUpToTheRangeOfInt)
 
 // A value beyond int ends the run with status 1 (the message goes to the
 // standard output).
-TEST(NumberDeathTest, ValuesBeyondIntEndTheRun)
+TEST(Number, ValuesBeyondIntEndTheRun)
 {
-    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999999"})
-        EXPECT_EXIT(int_value(text), testing::ExitedWithCode(1), "") << text;
+    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
+        int status = -1;
+        try {
+            int_value(text);
+        } catch (const run_ended& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 1) << text;
+        reset_translation();
+    }
 }

@@ -180,18 +180,10 @@ class Writers : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved = {y_max_lag, x_max_lag, z_max_lag};
         y_max_lag = 1;
         x_max_lag = 2;
         z_max_lag = 1;
     }
-    void TearDown() override
-    {
-        y_max_lag = saved[0];
-        x_max_lag = saved[1];
-        z_max_lag = saved[2];
-    }
-    std::array<int, 3> saved{};
 
     static std::vector<way> ways()
     {

@@ -22,11 +22,7 @@ std::vector<int> row(unsigned long long r)
 
 class Incidence : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        y_max_lag = y_max_lead = x_max_lag = x_max_lead = z_max_lag = z_max_lead = 0;
-        create_incidence(3);
-    }
+    void SetUp() override { create_incidence(3); }
     token* endogenous(int nbr)
     {
         token* t = make_token(nullptr, nbr);
@@ -88,7 +84,6 @@ TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
     EXPECT_EQ(y->lead_lag, INT_MAX);
     EXPECT_EQ(y_max_lead, INT_MAX);
     EXPECT_TRUE(incidence.marks.empty());
-    y_max_lag = y_max_lead = 0;
 }
 
 TEST_F(Incidence, OtherKindsMoveOnlyTheirBounds)

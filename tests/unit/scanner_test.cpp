@@ -47,9 +47,10 @@ struct held_renderer {
 Scan scan(const std::string& text, bool runs = false)
 {
     std::FILE* in = text_input(text);
+    reset_scanner();
+    reset_held_model();
+    yyin = in;
     capture_output();
-    clear_held_model();
-    scanner_restart(in);
     Scan result;
     for (;;) {
         if (runs)
@@ -82,20 +83,18 @@ Scan scan(const std::string& text, bool runs = false)
     held_renderer r;
     visit_held_model(r);
     result.held = r.out;
-    clear_held_model();
+    reset_held_model();
     std::fclose(in);
     return result;
 }
 
 class Scanner : public testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
         for (const char* name : {"x", "y", "values"})
-            if (var_search(name) == nullptr)
-                add_var(name, KIND_ENDO);
-        if (var_search("i") == nullptr)
-            add_var("i", KIND_INDEX);
+            add_var(name, KIND_ENDO);
+        add_var("i", KIND_INDEX);
         var_search("y")->nbr = 1;
     }
 };
@@ -329,8 +328,9 @@ TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
     ASSERT_GT(text.size(), 4u * 16384u);
 
     std::FILE* in = text_input(text);
+    reset_scanner();
+    yyin = in;
     capture_output();
-    scanner_restart(in);
     std::size_t next = 0;
     for (int kind = yylex(); kind != 0; kind = yylex()) {
         if (kind != NAME)

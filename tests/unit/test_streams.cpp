@@ -10,15 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/translation.h"
 #include "ground/output.h"
-#include "ground/report.h"
-#include "parser.hpp"
 #include "scanner/scanner.h"
+#include "symbols/held_model.h"
+#include "symbols/model_check.h"
 
 namespace {
 
 char* capture_data = nullptr;
 std::size_t capture_size = 0;
+
+int saved_stdout = -1;
+std::FILE* messages_file = nullptr;
 
 // A fresh temporary file, open for reading and writing.
 int temporary_file(std::string& path)
@@ -35,6 +39,16 @@ std::string file_text(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A run of the streams as `as` says, from a fresh state on.
+int run(run_as as, std::FILE* model, std::FILE* program)
+{
+    reset_translation();
+    hold_as_queues = as == run_as::queues;
+    if (as == run_as::check)
+        start_check("model.mod", &yylineno, &yytext);
+    return run_translation(model, program);
 }
 
 } // namespace
@@ -61,22 +75,61 @@ std::string captured_output()
     return text;
 }
 
+void capture_messages()
+{
+    std::fflush(stdout);
+    messages_file = std::tmpfile();
+    saved_stdout = dup(STDOUT_FILENO);
+    dup2(fileno(messages_file), STDOUT_FILENO);
+}
+
+std::string captured_messages()
+{
+    std::fflush(stdout);
+    dup2(saved_stdout, STDOUT_FILENO);
+    close(saved_stdout);
+    // The file's offset, shared with the standard output, is at its end.
+    std::rewind(messages_file);
+    std::string text;
+    char block[4096];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, messages_file)) > 0;)
+        text.append(block, n);
+    std::fclose(messages_file);
+    messages_file = nullptr;
+    return text;
+}
+
 std::string ending(const std::string& text, std::size_t size)
 {
     return size < text.size() ? text.substr(text.size() - size) : text;
 }
 
-void run_translation(const char* model_path, const char* program_path)
+translation translate(const std::string& model, run_as as)
 {
-    yyout = f_out = std::fopen(program_path, "w");
-    column = 0;
-    scanner_restart(std::fopen(model_path, "r"));
-    yyparse();
-    str_output("end;\n");
-    end_run(error_noted() ? 1 : 0);
+    std::FILE* in = text_input(model);
+    char* program_data = nullptr;
+    std::size_t program_size = 0;
+    // Closed by the run, as the program's file is.
+    std::FILE* program = open_memstream(&program_data, &program_size);
+    capture_messages();
+    translation result;
+    result.status = run(as, in, program);
+    result.messages = captured_messages();
+    result.program.assign(program_data, program_size);
+    std::free(program_data);
+    std::fclose(in);
+    return result;
 }
 
-translation translate(const std::string& model, bool held_as_queues)
+int translate_files(run_as as, const char* model_path, const char* program_path)
+{
+    std::FILE* in = std::fopen(model_path, "r");
+    int status = run(as, in, std::fopen(program_path, "w"));
+    std::fclose(in);
+    return status;
+}
+
+translation translate_in_new_process(const std::string& model, run_as as)
 {
     std::string model_path, program_path, messages_path;
     int model_fd = temporary_file(model_path);
@@ -84,14 +137,13 @@ translation translate(const std::string& model, bool held_as_queues)
     int messages_fd = temporary_file(messages_path);
     if (write(model_fd, model.data(), model.size()) != static_cast<ssize_t>(model.size()))
         ADD_FAILURE() << "could not write " << model_path;
+    std::string kind = std::to_string(static_cast<int>(as));
     std::fflush(stdout);
     pid_t child = fork();
     if (child == 0) {
-        // A fresh copy of this program: the translation starts from the
-        // state of a new process, whatever the tests before it changed.
+        // A fresh copy of this program, which has done nothing before.
         dup2(messages_fd, STDOUT_FILENO);
-        execl("/proc/self/exe", "korvel_units",
-              held_as_queues ? translate_queues_option : translate_option, model_path.c_str(),
+        execl("/proc/self/exe", "korvel_units", translate_option, kind.c_str(), model_path.c_str(),
               program_path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

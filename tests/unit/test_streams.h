@@ -1,5 +1,6 @@
 // The streams of the unit tests: model text as the scanner's input, the
-// generated text captured in memory, and whole translations run apart.
+// generated text and the messages captured in memory, and whole
+// translations, in this process or in a new one.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -13,6 +14,11 @@ void capture_output();
 // Ends the capture and returns what was written since capture_output.
 std::string captured_output();
 
+// Sends the standard output, where messages go, into a file.
+void capture_messages();
+// Ends the capture and returns what was printed since capture_messages.
+std::string captured_messages();
+
 struct translation {
     std::string program;  // the generated text, without the preamble
     std::string messages; // the standard output
@@ -22,18 +28,21 @@ struct translation {
 // The last `size` characters of `text`, or all of it when it is shorter.
 std::string ending(const std::string& text, std::size_t size);
 
-// Translates `model` as a whole model file in a new process, so that this
-// process keeps its state and every translation starts afresh, with one
-// model block of its own.
-// With `held_as_queues`, every equation of the model block is held as its
-// token queue: the plain path that the compact held model must match.
-translation translate(const std::string& model, bool held_as_queues = false);
+// What a translation is run as: a plain translation, one that holds every
+// equation of the model block as its token queue (the plain path that the
+// compact held model must match), or a check (--check).
+enum class run_as { translation, queues, check };
+
+// Translates `model` as a whole model file in this process, from
+// reset_translation on, as a language server would.
+translation translate(const std::string& model, run_as as = run_as::translation);
+// The same in a new process, which starts from nothing that this one did.
+translation translate_in_new_process(const std::string& model, run_as as = run_as::translation);
 
 // The argument with which the unit program runs one translation instead
-// of the tests: korvel_units --translate MODEL_FILE PROGRAM_FILE.
+// of the tests: korvel_units --translate AS MODEL_FILE PROGRAM_FILE, AS
+// the number of a run_as.
 constexpr const char* translate_option = "--translate";
-// The same, with every equation held as its token queue.
-constexpr const char* translate_queues_option = "--translate-queues";
 // Translates the file at model_path into program_path, messages on the
-// standard output, and ends the process with the translation's status.
-[[noreturn]] void run_translation(const char* model_path, const char* program_path);
+// standard output, and returns the translation's status.
+int translate_files(run_as as, const char* model_path, const char* program_path);

@@ -1,23 +1,29 @@
-// Entry point of the unit tests; also runs the translations that the tests
-// ask for, each in a process of its own (see translate). Death tests, too,
-// run in a new copy of this program, so that what earlier tests left in the
-// translator's state cannot change their outcome in any test order.
+// Entry point of the unit tests; also runs a translation in a process of
+// its own when a test asks for one (see translate_in_new_process). Every
+// test starts from the state a translation starts from, whatever the tests
+// before it left behind, so that they pass in any order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
-#include "symbols/held_model.h"
+#include "driver/translation.h"
 #include "test_streams.h"
+
+namespace {
+
+struct fresh_state : testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { reset_translation(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], translate_option) == 0)
-        run_translation(argv[2], argv[3]);
-    if (argc == 4 && std::strcmp(argv[1], translate_queues_option) == 0) {
-        hold_as_queues = true;
-        run_translation(argv[2], argv[3]);
-    }
+    if (argc == 5 && std::strcmp(argv[1], translate_option) == 0)
+        return translate_files(static_cast<run_as>(std::atoi(argv[2])), argv[3], argv[4]);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new fresh_state);
     return RUN_ALL_TESTS();
 }

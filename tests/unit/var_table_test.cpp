@@ -1,8 +1,6 @@
 // Name ranges, name order and lookups of the variable table.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -165,18 +163,12 @@ TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
     EXPECT_EQ(static_cast<std::size_t>(var_nbr), var_list.size());
 }
 
-
 // Lookups of names that end in a number, before and after the table gives
-// up its index by number (when the numbers lie too far apart), in a fresh
-// process so that the table holds these names only. Ends with the number
-// of lookups that found the wrong entry.
-[[noreturn]] void look_up_numbered_names()
+// up its index by number (when the numbers lie too far apart), in a table
+// that holds these names only.
+TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
 {
-    int wrong = 0;
-    auto expect = [&](const char* key, const var* entry) {
-        if (var_search(key) != entry)
-            ++wrong;
-    };
+    auto expect = [](const char* key, const var* entry) { EXPECT_EQ(var_search(key), entry) << key; };
     for (int i = 1; i <= 50; ++i)
         add_var("y" + std::to_string(i), KIND_ENDO);
     for (int i = 300; i >= 200; --i)
@@ -203,22 +195,13 @@ TEST(VarTable, EntriesStayInPlaceAndTheIndexStaysOrdered)
         add_var("far999999999", KIND_ENDO);
         expect("far999999999", &var_list.back());
     }
-    std::exit(wrong);
-}
-
-TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(look_up_numbered_names(), testing::ExitedWithCode(0), "");
 }
 
 // Names that end in a number, where the index tells them apart by stem,
-// digits and letter case alone: in a fresh process, each key against the
-// entry it must find, before and after numbering, and once more after the
-// index is given up. Ends with the number of wrong lookups.
-[[noreturn]] void tell_numbered_names_apart()
+// digits and letter case alone: each key against the entry it must find,
+// before and after numbering, and once more after the index is given up.
+TEST(VarTable, NumberedNamesDifferingInStemDigitsOrCaseAreToldApart)
 {
-    int wrong = 0;
     const char* names[] = {"y7",      "Y07",  "y007", "inv7", "INV12", "household_capital_7",
                            "a1b7",    "k5",   "e5",   "K5",   "e",     "household_capitaL_8",
                            "Pi7"};
@@ -249,10 +232,7 @@ TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
             bool right = found.entry == expected &&
                          (expected == nullptr ||
                           (found.nbr == expected->nbr && found.endo_exo == expected->endo_exo));
-            if (!right) {
-                std::fprintf(stderr, "%s: %s\n", when, c.key);
-                ++wrong;
-            }
+            EXPECT_TRUE(right) << when << ": " << c.key;
         }
     };
     check("declared");
@@ -262,17 +242,10 @@ TEST(VarTable, NamesEndingInANumberAreFoundWithOrWithoutTheirIndex)
     check("numbered");
     // Entered after the numbering: found with the number it has.
     add_var("late9", KIND_ENDO);
-    if (var_lookup("LATE9").entry != &var_list.back() || var_lookup("late9").nbr != 0)
-        ++wrong;
+    EXPECT_EQ(var_lookup("LATE9").entry, &var_list.back());
+    EXPECT_EQ(var_lookup("late9").nbr, 0);
     add_var("far999999999", KIND_ENDO);
     check("given up");
-    std::exit(wrong);
-}
-
-TEST(VarTable, NumberedNamesDifferingInStemDigitsOrCaseAreToldApart)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(tell_numbered_names_apart(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
