@@ -65,7 +65,7 @@ void print_var()
 {
     // The numbers, the counts and the incidence table exist once per run.
     if (model_seen)
-        report_fatal(1, "Error: a model file can hold only one model block\n");
+        report_fatal_at(1, statement_position(), "Error: a model file can hold only one model block\n");
     model_seen = true;
     check_model_block(true);
 

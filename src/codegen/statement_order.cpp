@@ -9,5 +9,6 @@ void require_model_block(const char* statement)
 {
     if (model_written)
         return;
-    report_fatal(1, "Error: %s must come after the model block\n", statement);
+    report_fatal_at(1, statement_position(), "Error: %s must come after the model block\n",
+                    statement);
 }

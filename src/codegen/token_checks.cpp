@@ -7,9 +7,11 @@
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
+// An index is reported where it is written.
 static void index_outside_loop(const char* name)
 {
-    report_error("Error: loop index %s is used outside a loop over it\n", name);
+    report_error_at(position_of(name), "Error: loop index %s is used outside a loop over it\n",
+                    name);
 }
 
 std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
@@ -32,8 +34,9 @@ std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
             written += part->name != nullptr ? part->name : std::to_string(part->lead_lag);
         }
         if (report)
-            report_error("Error: indexed name %s is used outside a loop over its index\n",
-                         written.c_str());
+            report_error_at(position_of(t->name),
+                            "Error: indexed name %s is used outside a loop over its index\n",
+                            written.c_str());
         return n;
     }
     if (t->nbr >= 0 && t->lead_index != nullptr) {
@@ -44,10 +47,17 @@ std::size_t unresolved_tokens(const queue* q, std::size_t i, bool report)
     return 0;
 }
 
+// Apart from the test, which every entry of a value block makes.
+[[gnu::cold, gnu::noinline]] static void declared_after_model(const token* t)
+{
+    report_error_at(position_of(t), "Error: %s is declared after the model block\n",
+                    t->var_ptr->name.c_str());
+}
+
 bool has_number_or_report(const token* t)
 {
     if (t->var_ptr == nullptr || t->var_ptr->numbered)
         return true;
-    report_error("Error: %s is declared after the model block\n", t->var_ptr->name.c_str());
+    declared_after_model(t);
     return false;
 }

@@ -25,7 +25,8 @@ void p_calib_init()
 static bool is_target_or_report(const token* p_t)
 {
     if (p_t->endo_exo == KIND_PARAM) {
-        report_error("Error: %s is a parameter; calibration targets are variables\n", p_t->name);
+        report_error_at(position_of(p_t),
+                        "Error: %s is a parameter; calibration targets are variables\n", p_t->name);
         return false;
     }
     return has_number_or_report(p_t);

@@ -4,10 +4,12 @@
 #include "commands/commands.h"
 #include "commands/name_list.h"
 #include "ground/output.h"
+#include "symbols/model_check.h"
 #include "symbols/var_table.h"
 
 void p_d_corr()
 {
+    check_listed_names("d_corr", false);
     std::string line = "d_corr(";
     bool first = true;
     auto append = [&](const std::string& name) {

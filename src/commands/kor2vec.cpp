@@ -4,6 +4,7 @@
 #include "commands/commands.h"
 #include "commands/name_list.h"
 #include "ground/output.h"
+#include "symbols/model_check.h"
 
 void kor2vec(int flag)
 {
@@ -12,6 +13,7 @@ void kor2vec(int flag)
         return;
     }
 
+    check_listed_names("kor2vec", false);
     // The vectors are named by their aliases where one was given.
     str_output("clear ");
     for (std::size_t i = 0; i < tmpvar_list.size(); ++i) {

@@ -1,6 +1,8 @@
 // The name list shared by the command statements.
 #include "commands/name_list.h"
 
+#include "symbols/model_check.h"
+
 std::vector<tmpvar> tmpvar_list;
 int nbr_tmpvar = 0;
 
@@ -18,6 +20,7 @@ void reset_name_list()
 
 void add_tmpvar(const char* name1, const char* name2)
 {
+    check_listed_name(name1);
     tmpvar& entry = tmpvar_list.emplace_back();
     entry.name = name1;
     if (name2 != nullptr)

@@ -8,6 +8,7 @@
 #include "commands/commands.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "symbols/model_check.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 
@@ -23,7 +24,8 @@ void p_optim_weights_init()
 void p_optim_weights(const token* p_t, const queue* p_q)
 {
     if (p_t->endo_exo != KIND_ENDO && p_t->endo_exo != KIND_RECUR)
-        report_fatal(1, "OPTIM_WEIGHTS ERROR: only endogenous variables can have weights");
+        report_fatal_at(1, position_of(p_t),
+                        "OPTIM_WEIGHTS ERROR: only endogenous variables can have weights");
     if (!has_number_or_report(p_t))
         return;
     str_output("optim_weights_[find(" + std::to_string(p_t->nbr + 1) + "==order)] = ");
@@ -41,6 +43,9 @@ void reset_osr()
 
 void p_osr_params(const char* name)
 {
+    check_listed_name(name);
+    check_listed_names("osr_params", true);
+    // Only the first name of the whole run starts the list.
     if (!osr_params_started) {
         str_output("let string _osr_params = \"" + std::string(name) + "\";\n");
         osr_params_started = true;

@@ -7,7 +7,7 @@
 
 void p_resol(int dr_algo, int linear, int order)
 {
-    check_solution_asked();
+    check_command(COMMAND_RESOL);
     str_output("dr_ = resol(ys_," + std::to_string(dr_algo) + "," + std::to_string(linear) + "," +
                std::to_string(order) + ");\n");
 }

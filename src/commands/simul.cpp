@@ -7,7 +7,7 @@
 
 void p_simul(int simul_algo, int linear, int order, int replic)
 {
-    check_solution_asked();
+    check_command(COMMAND_SIMUL);
     // The deterministic simulation takes none of the other settings.
     if (simul_algo == 0) {
         str_output("simul(0,0,0,0,0);\n");

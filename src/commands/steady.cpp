@@ -5,7 +5,7 @@
 
 void p_steady()
 {
-    check_solution_asked();
+    check_command(COMMAND_STEADY);
     str_output("steady");
     str_output(";\n");
 }

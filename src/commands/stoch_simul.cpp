@@ -3,14 +3,18 @@
 // the user is told that each statement is left out.
 #include "commands/commands.h"
 #include "ground/report.h"
+#include "symbols/model_check.h"
 
 static void not_translated(const char* command)
 {
-    report_warning("WARNING: %s is not translated; the generated program leaves it out\n", command);
+    report_warning_at(statement_position(),
+                      "WARNING: %s is not translated; the generated program leaves it out\n",
+                      command);
 }
 
 void p_stoch_simul()
 {
+    check_command(COMMAND_STOCH_SIMUL);
     not_translated("stoch_simul");
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "driver/interrupt.h"
 #include "driver/model_files.h"
 #include "driver/model_name.h"
 #include "driver/preamble.h"
@@ -45,6 +46,9 @@ static void start_run(int argc, char** argv)
             report_fatal(1, "Error: KORVEL needs the name of the model file\n");
         arg = argv[2];
     }
+    // A check that cannot open the model names it as given.
+    if (checking)
+        start_check(arg, &yylineno, &yytext);
     std::string fname;
     if (!model_base_name(arg, fname))
         report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg);
@@ -53,10 +57,11 @@ static void start_run(int argc, char** argv)
     yyin = open_model(fname, arg, model_name);
     fn_out = fname + ".gau";
     if (checking) {
-        start_check(model_name, &yylineno);
+        check_file = model_name;
         yyout = open_nothing();
     } else {
         yyout = create_output(fn_out, yyin, model_name);
+        remove_program_on_interrupt(fn_out);
     }
     // The writer gathers the text in large blocks (ground/output.h), which
     // go to the file as they are, without a copy into the stream's buffer.

@@ -3,7 +3,21 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "ground/report.h"
+
+// Why a file could not be opened, in a check's words.
+static std::string reason(int error)
+{
+    switch (error) {
+    case ENOENT: return "no such file";
+    case EACCES: return "permission denied";
+    case EISDIR: return "a directory";
+    default: return std::strerror(error);
+    }
+}
 
 std::FILE* open_model(const std::string& fname, const std::string& arg, std::string& opened)
 {
@@ -12,15 +26,29 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
     // Without an extension the argument is the base name, which names no
     // model file of its own.
     bool as_named = arg != fname && arg != fn_in && arg != fn_in2;
+    std::string why;
     for (const std::string* name : {&fn_in, &fn_in2, &arg}) {
         if (name == &arg && !as_named)
             break;
-        if (std::FILE* in = std::fopen(name->c_str(), "r")) {
-            opened = *name;
-            return in;
+        std::FILE* in = std::fopen(name->c_str(), "r");
+        int error = errno;
+        // A directory opens but cannot be read: it is no model file, and
+        // the program's file must not be created for it.
+        struct stat info;
+        if (in != nullptr && fstat(fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+            std::fclose(in);
+            in = nullptr;
+            error = EISDIR;
         }
+        if (in == nullptr) {
+            why += (why.empty() ? "" : " or ") + *name + " (" + reason(error) + ")";
+            continue;
+        }
+        opened = *name;
+        return in;
     }
-    report_fatal(1, "KORVEL: could not open %s or %s\n", fn_in.c_str(), fn_in2.c_str());
+    report_fatal_explained(1, {}, "could not open " + why,
+                           "KORVEL: could not open %s or %s\n", fn_in.c_str(), fn_in2.c_str());
 }
 
 // Whether `path`, followed through links, is the file open as `model`.

@@ -715,6 +715,11 @@ bool lookahead_read()
     return yychar != YYEMPTY;
 }
 
+int lookahead_kind()
+{
+    return yychar;
+}
+
 /* The stack blocks not yet freed. At most two are: a stack that grows is
  * copied into a new block before the old one is freed. */
 static void* stack_blocks[2];
@@ -769,7 +774,7 @@ static queue* loop_equations(loop* l, const queue* body)
 static void declare_names(const char* first, const char* last)
 {
     if (!declare_range(first, last, varlist_flag))
-        report_error("VAR, VAREXO or VARRECUR: error in name range expression\n");
+        report_error_at(position_of(first), "VAR, VAREXO or VARRECUR: error in name range expression\n");
 }
 
 /* The records of a block entry are released once it is written, unless

@@ -3,68 +3,121 @@
 #include "ground/findings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 bool check_only = false;
 std::string check_file;
+scan_source scanned;
 
-// The scanner's line counter, once a check has begun.
+// The scanner's line counter and its last match, once a check has begun.
 static const int* line_counter = nullptr;
+static char* const* last_match = nullptr;
 
 namespace {
 
 struct finding {
-    int line;
+    source_position at;
     bool error;
     std::string text;
 };
 
 std::vector<finding> findings;
+std::unordered_map<const void*, source_position> positions;
+source_position statement_at;
 
 } // namespace
 
-void start_findings(const std::string& file, const int* lines)
+int column_of(const char* text)
+{
+    if (scanned.buffer == nullptr || scanned.buffer_bytes == nullptr || text == nullptr)
+        return 0;
+    long long offset = scanned.bytes_read - *scanned.buffer_bytes + (text - scanned.buffer);
+    if (offset < scanned.line_start)
+        return 0;
+    long long column = offset - scanned.line_start + 1;
+    return column > INT_MAX ? 0 : static_cast<int>(column);
+}
+
+void start_findings(const std::string& file, const int* lines, char* const* token_text)
 {
     check_only = true;
     check_file = file;
     line_counter = lines;
+    last_match = token_text;
 }
 
 void reset_findings()
 {
     check_only = false;
     std::string().swap(check_file);
+    scanned = scan_source();
     line_counter = nullptr;
+    last_match = nullptr;
     std::vector<finding>().swap(findings);
+    std::unordered_map<const void*, source_position>().swap(positions);
+    statement_at = source_position();
 }
 
-int current_line()
+source_position current_position()
 {
-    return line_counter != nullptr ? *line_counter : 0;
+    if (line_counter == nullptr || scanned.buffer == nullptr)
+        return {};
+    return {*line_counter, last_match != nullptr ? column_of(*last_match) : 0};
 }
 
-void add_finding(int line, bool error, const std::string& text)
+source_position position_here(const char* text)
 {
-    findings.push_back({line, error, text});
+    return {line_counter != nullptr ? *line_counter : 0, column_of(text)};
+}
+
+void note_position(const void* key, source_position at)
+{
+    positions[key] = at;
+}
+
+source_position position_of(const void* key)
+{
+    auto found = positions.find(key);
+    return found == positions.end() ? source_position{} : found->second;
+}
+
+void note_statement(source_position at)
+{
+    statement_at = at;
+}
+
+source_position statement_position()
+{
+    return statement_at;
+}
+
+void add_finding(source_position at, bool error, const std::string& text)
+{
+    if (at.line == 0)
+        at = current_position();
+    findings.push_back({at, error, text});
 }
 
 // The leads of the translation's messages, which the level replaces.
 static std::string_view without_lead(std::string_view line)
 {
-    for (std::string_view lead : {"KORVEL error: ", "Error: ", "ERROR: ", "WARNING: "}) {
+    for (std::string_view lead :
+         {"KORVEL error: ", "Error: ", "ERROR: ", "WARNING: ", "OPTIM_WEIGHTS ERROR: "}) {
         if (line.substr(0, lead.size()) == lead)
             return line.substr(lead.size());
     }
     return line;
 }
 
-void add_message_findings(int line, bool error, const std::string& message)
+void add_message_findings(source_position at, bool error, const std::string& message)
 {
-    if (line == 0)
-        line = current_line();
+    if (at.line == 0)
+        at = current_position();
     std::size_t start = 0;
     while (start < message.size()) {
         std::size_t end = message.find('\n', start);
@@ -72,7 +125,7 @@ void add_message_findings(int line, bool error, const std::string& message)
             end = message.size();
         std::string_view text = std::string_view(message).substr(start, end - start);
         if (text.find_first_not_of(" \t") != std::string_view::npos)
-            add_finding(line, error, std::string(without_lead(text)));
+            findings.push_back({at, error, std::string(without_lead(text))});
         start = end + 1;
     }
 }
@@ -88,24 +141,36 @@ void withdraw_finding(std::size_t index)
         findings.pop_back();
 }
 
+static bool same_place(const source_position& a, const source_position& b)
+{
+    return a.line == b.line && a.column == b.column;
+}
+
 bool print_findings()
 {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const finding& a, const finding& b) { return a.line < b.line; });
-    // A finding that arose again on its line (a loop body met once per
+    std::stable_sort(findings.begin(), findings.end(), [](const finding& a, const finding& b) {
+        return a.at.line != b.at.line ? a.at.line < b.at.line : a.at.column < b.at.column;
+    });
+    // A finding that arose again at its place (a loop body met once per
     // pass) is printed once.
-    // Texts printed on the current line: warnings, then errors.
-    std::unordered_set<std::string_view> line_texts[2];
+    // Texts printed at the current place: warnings, then errors.
+    std::unordered_set<std::string_view> place_texts[2];
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const finding& f = findings[i];
-        if (i > 0 && findings[i - 1].line != f.line) {
-            line_texts[0].clear();
-            line_texts[1].clear();
+        if (i > 0 && !same_place(findings[i - 1].at, f.at)) {
+            place_texts[0].clear();
+            place_texts[1].clear();
         }
-        if (!line_texts[f.error ? 1 : 0].insert(f.text).second)
+        if (!place_texts[f.error ? 1 : 0].insert(f.text).second)
             continue;
-        std::printf("%s:%d: %s: %s\n", check_file.c_str(), f.line, f.error ? "error" : "warning",
-                    f.text.c_str());
+        const char* level = f.error ? "error" : "warning";
+        if (f.at.line == 0)
+            std::printf("%s: %s: %s\n", check_file.c_str(), level, f.text.c_str());
+        else if (f.at.column == 0)
+            std::printf("%s:%d: %s: %s\n", check_file.c_str(), f.at.line, level, f.text.c_str());
+        else
+            std::printf("%s:%d:%d: %s: %s\n", check_file.c_str(), f.at.line, f.at.column, level,
+                        f.text.c_str());
     }
     bool any = !findings.empty();
     findings.clear();

@@ -15,8 +15,8 @@ std::string fn_out;
 static bool error_seen = false;
 
 // Every message on the standard output is printed here; a check keeps it
-// as findings at `line` (0: the line being read) instead.
-static void print_message(int line, bool error, const char* format, std::va_list args)
+// as findings at `at` ({0, 0}: the token being read) instead.
+static void print_message(source_position at, bool error, const char* format, std::va_list args)
 {
     if (!check_only) {
         std::vfprintf(stdout, format, args);
@@ -29,21 +29,29 @@ static void print_message(int line, bool error, const char* format, std::va_list
     std::string message(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     if (size > 0)
         std::vsnprintf(&message[0], message.size() + 1, format, args);
-    add_message_findings(line, error, message);
+    add_message_findings(at, error, message);
 }
 
 void report_warning(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(0, false, format, args);
+    print_message({}, false, format, args);
+    va_end(args);
+}
+
+void report_warning_at(source_position at, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(at, false, format, args);
     va_end(args);
 }
 
 // An error after which the run goes on.
-static void error_message(int line, const char* format, std::va_list args)
+static void error_message(source_position at, const char* format, std::va_list args)
 {
-    print_message(line, true, format, args);
+    print_message(at, true, format, args);
     error_seen = true;
 }
 
@@ -51,15 +59,15 @@ void report_error(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    error_message(0, format, args);
+    error_message({}, format, args);
     va_end(args);
 }
 
-void report_error_at(int line, const char* format, ...)
+void report_error_at(source_position at, const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    error_message(line, format, args);
+    error_message(at, format, args);
     va_end(args);
 }
 
@@ -67,17 +75,40 @@ void report_fatal(int status, const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
-    print_message(0, true, format, args);
+    print_message({}, true, format, args);
     va_end(args);
     end_run(status);
 }
 
-void report_names_warning(int line, const std::string& head, const std::string& each,
+void report_fatal_at(int status, source_position at, const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    print_message(at, true, format, args);
+    va_end(args);
+    end_run(status);
+}
+
+void report_fatal_explained(int status, source_position at, const std::string& words,
+                            const char* format, ...)
+{
+    if (check_only) {
+        add_finding(at, true, words);
+    } else {
+        std::va_list args;
+        va_start(args, format);
+        std::vfprintf(stdout, format, args);
+        va_end(args);
+    }
+    end_run(status);
+}
+
+void report_names_warning(source_position at, const std::string& head, const std::string& each,
                           const std::vector<std::string_view>& names)
 {
     if (check_only) {
         for (std::string_view name : names)
-            add_finding(line, false, std::string(name) + each);
+            add_finding(at, false, std::string(name) + each);
         return;
     }
     std::fputs(head.c_str(), stdout);
@@ -85,12 +116,17 @@ void report_names_warning(int line, const std::string& head, const std::string& 
         std::printf("\t%.*s\n", static_cast<int>(name.size()), name.data());
 }
 
-void report_fatal_on_stderr(int status, const char* message)
+void report_fatal_on_stderr(int status, const char* message, source_position at,
+                            const std::string& words)
 {
-    if (check_only)
-        add_message_findings(0, true, message);
-    else
+    if (check_only) {
+        if (words.empty())
+            add_message_findings(at, true, message);
+        else
+            add_finding(at, true, words);
+    } else {
         std::fprintf(stderr, "%s\n", message);
+    }
     end_run(status);
 }
 

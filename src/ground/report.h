@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ground/findings.h"
+
 // The generated program's file name, for the write check at the end.
 extern std::string fn_out;
 
@@ -17,19 +19,29 @@ extern std::string fn_out;
 // An error after which translation goes on; the run then ends with
 // status 1 once the output is complete.
 [[gnu::format(printf, 1, 2)]] void report_error(const char* format, ...);
-// The same about a text read on `line` (0: the line being read), where a
-// check places its finding.
-[[gnu::format(printf, 2, 3)]] void report_error_at(int line, const char* format, ...);
+// The same about the text read at `at` ({0, 0}: the token being read),
+// where a check places its finding.
+[[gnu::format(printf, 2, 3)]] void report_error_at(source_position at, const char* format, ...);
+[[gnu::format(printf, 2, 3)]] void report_warning_at(source_position at, const char* format, ...);
 // An error that ends the run at once with `status` (see end_run).
 [[noreturn, gnu::format(printf, 2, 3)]] void report_fatal(int status, const char* format, ...);
+[[noreturn, gnu::format(printf, 3, 4)]] void report_fatal_at(int status, source_position at,
+                                                             const char* format, ...);
+// The same where the translation's message is terse: a check keeps the
+// finding `words` at `at` in its place.
+[[noreturn, gnu::format(printf, 4, 5)]] void report_fatal_explained(int status, source_position at,
+                                                                    const std::string& words,
+                                                                    const char* format, ...);
 // A warning that lists names: `head`, one line, then each name on a line
 // of its own after a tab. A check makes a finding of each name instead, at
-// `line`: the name followed by `each`.
-void report_names_warning(int line, const std::string& head, const std::string& each,
+// `at`: the name followed by `each`.
+void report_names_warning(source_position at, const std::string& head, const std::string& each,
                           const std::vector<std::string_view>& names);
 // One line, `message` and a line end, on the standard error stream, for
-// the scanner's own failures; then the run ends with `status`.
-[[noreturn]] void report_fatal_on_stderr(int status, const char* message);
+// the scanner's own failures; then the run ends with `status`. A check
+// keeps `words` at `at` instead where they are given.
+[[noreturn]] void report_fatal_on_stderr(int status, const char* message,
+                                         source_position at = {}, const std::string& words = {});
 
 // Whether report_error was called.
 bool error_noted();

@@ -61,6 +61,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
     const char* lead_index = base->lead_index;
     if (is_index(lead_index, index_name)) {
         lead = saturated_int(base->lead_sign * index);
+        check_lead_lag(lead, lead_index);
         lead_index = nullptr;
     }
     open = open || lead_index != nullptr;
@@ -86,7 +87,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
 
     var* entry = var_search(built);
     if (entry == nullptr || entry->endo_exo == KIND_INDEX) {
-        report_error_at(check_base_line(base->name), "%s is not an indexed variable\n",
+        report_error_at(position_of(base->name), "%s is not an indexed variable\n",
                         built.c_str());
         return;
     }
@@ -122,7 +123,9 @@ void copy_update_indexed_var(const queue* source, queue* q2, const char* index_n
             token* v = copy_token(t);
             v->lead_index = nullptr;
             add_to_queue(q2, v);
-            set_ll1(v, saturated_int(t->lead_sign * index));
+            int lead = saturated_int(t->lead_sign * index);
+            check_lead_lag(lead, t->lead_index);
+            set_ll1(v, lead);
         } else if (t->nbr == NBR_TEXT) {
             // Text tokens never change: every pass shares them.
             add_to_queue(q2, token_at(source, i));

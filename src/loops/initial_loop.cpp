@@ -19,7 +19,8 @@ loop* initial_loop(const char* name, const char* initial, const char* limit,
     check_loop_index(name);
     // With a step below 1 the loop would never end.
     if (l.loop_increment < 1)
-        report_fatal(1, "Error: the step of loop %s must be at least 1\n", name);
+        report_fatal_at(1, position_of(increment), "Error: the step of loop %s must be at least 1\n",
+                        name);
 
     // A name already used as an index, as written, needs no second entry:
     // it scans as an index from its first loop on.

@@ -5,6 +5,8 @@
 extern std::FILE* yyin;
 extern std::FILE* yyout;
 extern int yylineno;
+// The text of the last match, at its place in the input buffer.
+extern char* yytext;
 
 int yylex();
 // The next token may go on with an expression of the model block that

@@ -1,6 +1,9 @@
 // The checks of --check that a translation does not make: undeclared
 // names, declarations never used or declared twice, name ranges that do
-// not run as written, endogenous variables without a start value.
+// not run as written, endogenous variables without a start value, numbers
+// glued to names, leads that drop out of the incidence or run far, words
+// that miss a statement keyword, statements in an order the program cannot
+// run in, and the places of what the scanner reads.
 //
 // The check stands beside the translation: the scanner, the loops and the
 // writers call the hooks below wherever they meet what a check looks at,
@@ -20,38 +23,83 @@ struct var;
 
 struct name_range;
 
-// Begins a check of `file`, whose lines `lines` counts as it is read: the
-// hooks run from now on.
-void start_check(const std::string& file, const int* lines);
+// What follows a match in the scanner's buffer, as flex holds it while the
+// rule runs: `next` is the byte after the match (flex keeps it aside and
+// puts a NUL in its place) and the bytes after it follow `at`, up to a NUL
+// where the buffer ends. What lies beyond the buffer's end is not seen.
+struct text_ahead {
+    char next;
+    const char* at;
+};
+
+// The statements of a check's order findings.
+enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS };
+enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_STOCH_SIMUL };
+
+// Begins a check of `file`, whose lines `lines` counts and whose last match
+// `token_text` points to as it is read: the hooks run from now on.
+void start_check(const std::string& file, const int* lines, char* const* token_text);
 // Forgets the marks and notes of a check, as at the start; the check
 // mode itself is the findings' (reset_findings).
 void reset_model_check();
 
 // The bodies of the hooks, which only a check runs.
 namespace check_body {
-void declaration_name(const char* name, int line);
+void text_at(const void* key, const char* at);
+void text_before(const void* key, const char* at, int back);
+void statement_at(const char* at);
 void declaration(std::string_view name, int endo_exo);
 void range(std::string_view name1, std::string_view name2, const name_range& range);
-void unknown_name(std::string_view name, int line, char next, char after, bool pound_line);
-int base_line(const char* name);
+void unknown_name(std::string_view name, const char* at, text_ahead ahead, bool pound_line);
+void glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter);
+void copied_statement(const char* at, int length, text_ahead ahead);
+void copied_text(const char* text, int length);
+void lead_lag(int lead, source_position at);
 void loop_index(std::string_view name);
 void use(const var* v);
 void model_block(bool open);
-void value_block(bool initval);
-void value_given(const var* v);
-void solution_asked();
+void value_block(check_block block);
+void periods_statement();
+void period_range(int first, int last, bool range, const void* first_text);
+void command(check_command_kind command);
+void listed_name(const char* name);
+void listed_names(const char* command, bool parameters);
 void finish();
+
+// The statement keyword that `word` misses by one letter added, dropped or
+// changed, or by two letters next to each other swapped; empty when there
+// is none or the word is one of GAUSS's own.
+std::string_view near_keyword(std::string_view word);
+// Whether `word`, in any letter case, begins a statement of the model
+// language.
+bool is_statement_keyword(std::string_view word);
 } // namespace check_body
 
-// A name of a declaration statement and the line it was read on.
-inline void check_declaration_name(const char* name, int line)
+// A token or text that the scanner made (the key), read at `at` in its
+// buffer: its place, for the findings about it.
+inline void check_text_at(const void* key, const char* at)
 {
     if (check_only)
-        check_body::declaration_name(name, line);
+        check_body::text_at(key, at);
 }
 
-// A name about to enter the table with kind `endo_exo`: its line, and
-// whether the name is declared already.
+// A statement keyword at `at`.
+// The same for a text that begins `back` bytes before `at`, on its line,
+// where the buffer may no longer hold it.
+inline void check_text_before(const void* key, const char* at, int back)
+{
+    if (check_only)
+        check_body::text_before(key, at, back);
+}
+
+inline void check_statement_at(const char* at)
+{
+    if (check_only)
+        check_body::statement_at(at);
+}
+
+// A name about to enter the table with kind `endo_exo`: its place, whether
+// the name is declared already, and whether it is a statement keyword.
 inline void check_declaration(std::string_view name, int endo_exo)
 {
     if (check_only)
@@ -66,21 +114,49 @@ inline void check_range(std::string_view name1, std::string_view name2, const na
         check_body::range(name1, name2, range);
 }
 
-// A name of a block that is not in the table, in the text the token keeps:
-// `next` and `after` are the first two characters after it past blanks;
-// `pound_line` tells a '#' line.
-inline void check_unknown_name(std::string_view name, int line, char next, char after,
+// A name of a block that is not in the table, in the text the token keeps,
+// read at `at` with `ahead` after it; `pound_line` tells a '#' line.
+inline void check_unknown_name(std::string_view name, const char* at, text_ahead ahead,
                                bool pound_line)
 {
     if (check_only)
-        check_body::unknown_name(name, line, next, after, pound_line);
+        check_body::unknown_name(name, at, ahead, pound_line);
 }
 
-// The line of the base of an indexed name (x of x$i), by the token's text;
-// 0 when it is not known, and outside a check.
-inline int check_base_line(const char* name)
+// A number of `length` bytes at `at` with `ahead` after it, where a name
+// may follow with no blank between them. `exponent_letter`: the number was
+// read up to an exponent letter with no digits (1.5e), which alone is no
+// name glued to it.
+inline void check_glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
 {
-    return check_only ? check_body::base_line(name) : 0;
+    if (check_only)
+        check_body::glued_number(at, length, ahead, exponent_letter);
+}
+
+// A statement copied as GAUSS text begins with the `length` bytes at `at`,
+// `ahead` after them.
+inline void check_copied_statement(const char* at, int length, text_ahead ahead)
+{
+    if (check_only)
+        check_body::copied_statement(at, length, ahead);
+}
+
+// More text of the copied statement.
+inline void check_copied_text(const char* text, int length)
+{
+    if (check_only)
+        check_body::copied_text(text, length);
+}
+
+// Leads and lags beyond this many periods are reported.
+constexpr int check_lead_limit = 1000;
+
+// A lead or lag given to a variable from the text or token `key` (a number
+// written apart, a loop index).
+inline void check_lead_lag(int lead, const void* key)
+{
+    if (check_only && (lead > check_lead_limit || lead < -check_lead_limit))
+        check_body::lead_lag(lead, position_of(key));
 }
 
 // The name just met is the index of a loop head, not an undeclared name.
@@ -104,25 +180,48 @@ inline void check_model_block(bool open)
         check_body::model_block(open);
 }
 
-// An initval block (or an endval block) begins.
-inline void check_value_block(bool initval)
+// An initval, endval, shocks or mshocks block begins.
+inline void check_value_block(check_block block)
 {
     if (check_only)
-        check_body::value_block(initval);
+        check_body::value_block(block);
 }
 
-// A variable given a value in the current value block.
-inline void check_value_given(const var* v)
+// A periods statement.
+inline void check_periods_statement()
 {
     if (check_only)
-        check_body::value_given(v);
+        check_body::periods_statement();
 }
 
-// A steady, simul or resol statement.
-inline void check_solution_asked()
+// A period (range false) or a period range first:last of a shock entry,
+// with the text of its first number.
+inline void check_period_range(int first, int last, bool range, const void* first_text)
 {
     if (check_only)
-        check_body::solution_asked();
+        check_body::period_range(first, last, range, first_text);
+}
+
+// A steady, resol, simul or stoch_simul statement.
+inline void check_command(check_command_kind command)
+{
+    if (check_only)
+        check_body::command(command);
+}
+
+// A name of a command's name list, as the scanner kept it.
+inline void check_listed_name(const char* name)
+{
+    if (check_only)
+        check_body::listed_name(name);
+}
+
+// The names listed since the statement began are those of `command`:
+// declared names, parameters where `parameters`.
+inline void check_listed_names(const char* command, bool parameters)
+{
+    if (check_only)
+        check_body::listed_names(command, parameters);
 }
 
 // The checks over the whole file, once it has been read to its end.

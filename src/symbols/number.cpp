@@ -1,6 +1,8 @@
 // Conversion of number literals; integers saturate at the range of int.
 #include "symbols/number.h"
 
+#include "ground/report.h"
+
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -14,12 +16,15 @@ int int_value(const char* s)
 
 int int_value(const char* s, const char* end)
 {
-    // The literal is digits after an optional '-': longer ones than a
-    // long long holds saturate like those beyond int.
-    long long v = 0;
-    if (std::from_chars(s, end, v).ec == std::errc::result_out_of_range)
-        return s[0] == '-' ? INT_MIN : INT_MAX;
-    return saturated_int(v);
+    // The literal is digits after an optional '-'. A value beyond int
+    // would be clamped into a lead, a period or a count the model never
+    // meant (a lag of 2147483647 rows).
+    int v = 0;
+    if (std::from_chars(s, end, v).ec == std::errc::result_out_of_range) {
+        std::string text(s, end);
+        report_fatal_at(1, position_of(s), "Error: the number %s is out of range\n", text.c_str());
+    }
+    return v;
 }
 
 int saturated_int(long long v)

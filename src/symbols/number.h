@@ -1,8 +1,8 @@
 // Values of the model file's number literals.
 #pragma once
 
-// The value of an integer literal (optional '-', digits); values beyond
-// the range of int are clamped to it.
+// The value of an integer literal (optional '-', digits) whose value is
+// taken: a literal beyond the range of int ends the run with an error.
 int int_value(const char* s);
 // The same for the literal that begins `s` and ends before `end`.
 int int_value(const char* s, const char* end);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "symbols/incidence.h"
+#include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/var_table.h"
@@ -256,6 +257,7 @@ token* set_ll(token* first, const lead_lag_text& written)
         // The base of an indexed name carries kind 0, so its lead or lag
         // counts in the exogenous bounds now; the variable that the loop
         // builds records it again for its own kind.
+        check_lead_lag(value, s);
         set_ll1(first, value);
     } else {
         first->lead_index = s;

@@ -42,11 +42,13 @@ static void set_element(int i, int j, const queue* expression)
         str_output(element(j, i) + " = " + element(i, j) + ";\n");
 }
 
-// A shock entry names a variable with a number; a parameter is no shock.
+// A stochastic shock entry names an exogenous variable with a number: the
+// covariance of any other variable would be written at the place of a
+// shock's.
 static bool is_shock_or_report(const token* v)
 {
-    if (v->endo_exo == KIND_PARAM) {
-        report_error("Error: %s is a parameter, not a shock\n", entry_name(v));
+    if (v->endo_exo != KIND_EXO) {
+        report_error_at(position_of(v), "Error: %s isn't an exogenous variable\n", entry_name(v));
         return false;
     }
     return has_number_or_report(v);

@@ -29,8 +29,8 @@ static std::size_t block_number = 0;
 static std::size_t block_entries = 0;
 static std::size_t marked = 0;
 static std::size_t variables = 0;
-// The line of the open block's head, where a check reports its warning.
-static int block_line = 0;
+// The place of the open block's keyword, where a check reports its warning.
+static source_position block_at;
 
 static void open_marks()
 {
@@ -39,7 +39,7 @@ static void open_marks()
     if (initval_block.size() < block_entries)
         initval_block.resize(block_entries, 0);
     marked = 0;
-    block_line = current_line();
+    block_at = statement_position();
     variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
 }
 
@@ -50,7 +50,7 @@ void reset_initval()
     block_entries = 0;
     marked = 0;
     variables = 0;
-    block_line = 0;
+    block_at = source_position();
 }
 
 static bool is_marked(const var* v)
@@ -63,7 +63,7 @@ void p_initval()
 {
     require_model_block("initval");
     open_marks();
-    check_value_block(true);
+    check_value_block(BLOCK_INITVAL);
     str_output("/* INITVAL */\n");
     str_output("_valf = 0;\n_endval=0;\n");
     str_output("_ys = zeros(" + std::to_string(endo_nbr) + ",1);\n");
@@ -80,7 +80,7 @@ void p_endval()
 {
     require_model_block("endval");
     open_marks();
-    check_value_block(false);
+    check_value_block(BLOCK_ENDVAL);
     str_output("/* ENDVAL */\n");
     str_output("_ys0=_ys;\n_ex0=_exe;\n_recurs0=_recurs;\n_endval=1;\n");
 }
@@ -114,7 +114,6 @@ void p_init(const token* v, const queue* q)
         // Only endogenous and exogenous variables are checked for a value.
         if (v->endo_exo != KIND_RECUR)
             mark(v->var_ptr);
-        check_value_given(v->var_ptr);
         target = vector;
         target += '[';
         target += std::to_string(v->nbr + 1);
@@ -139,7 +138,7 @@ static void list_missing(const char* block)
     if (missing.empty())
         return;
     std::string tail = std::string(" initialized in ") + block + " and therefore set to 0";
-    report_names_warning(block_line, "WARNING: the following variables aren't" + tail + "\n",
+    report_names_warning(block_at, "WARNING: the following variables aren't" + tail + "\n",
                          " isn't" + tail, missing);
 }
 

@@ -7,6 +7,7 @@
 #include "codegen/token_checks.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
@@ -19,6 +20,7 @@ static int ms_flag = 0;
 void p_i_shocks(int block_kind)
 {
     require_model_block(block_kind != 0 ? "mshocks" : "shocks");
+    check_value_block(BLOCK_SHOCKS);
     ms_flag = block_kind;
     str_output("/* (M)SHOCKS */\n");
     str_output("if not _valf;\n");
@@ -36,6 +38,7 @@ period* periods(const char* s1, const char* s2)
     period& p = *new_record<period>();
     p.first = int_value(s1);
     p.last = s2 != nullptr ? int_value(s2) : 0;
+    check_period_range(p.first, p.last, s2 != nullptr, s1);
     return &p;
 }
 
@@ -48,7 +51,8 @@ static void write_value(const queue* value)
         if (t->nbr == NBR_TEXT) {
             str_output(t->name);
         } else {
-            report_error("Reference to variable name isn't allowed in (m)shocks value statement");
+            report_error_at(position_of(t),
+                            "Reference to variable name isn't allowed in (m)shocks value statement");
         }
     }
 }
@@ -56,12 +60,13 @@ static void write_value(const queue* value)
 void p_shocks(const token* v, const queue* per, const queue* val)
 {
     if (per->ptr.size() != val->ptr.size()) {
-        report_error("Error: periods and values don't match for shocks on variable %s\n",
-                     entry_name(v));
+        report_error_at(position_of(v),
+                        "Error: periods and values don't match for shocks on variable %s\n",
+                        entry_name(v));
         return;
     }
     if (v->endo_exo != KIND_EXO) {
-        report_error("Error: %s isn't an exogenous variable\n", entry_name(v));
+        report_error_at(position_of(v), "Error: %s isn't an exogenous variable\n", entry_name(v));
         return;
     }
     if (!has_number_or_report(v))

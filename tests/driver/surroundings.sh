@@ -4,7 +4,7 @@
 # lead to the model file; model files with an upper-case extension; --help
 # and --version. Everything is made in a fresh work folder at run time.
 #   tests/driver/surroundings.sh GROUP BIN_DIR WORK VERSION
-# GROUP is one of: pipes, closed, links, names, options.
+# GROUP is one of: pipes, closed, links, names, options, interrupt.
 set -u
 group=$1
 bin=$2
@@ -158,6 +158,56 @@ names)
   check "status for growth.MOD" 1 $?
   check "message for growth.MOD" "KORVEL: could not open growth.mod or growth.mdl" "$out"
   check "no program for a model file not found" "" "$(ls growth.gau 2>/dev/null)"
+  # A directory of the model's name is no model file: an older program
+  # stays as it was.
+  mkdir dm.mod
+  echo "older" > dm.gau
+  out=$("$korvel" dm)
+  check "status for a directory dm.mod" 1 $?
+  check "message for a directory dm.mod" "KORVEL: could not open dm.mod or dm.mdl" "$out"
+  check "the older program stays" "older" "$(cat dm.gau)"
+  out=$("$korvel" --check dm.mod)
+  check "status of --check for a directory dm.mod" 1 $?
+  check "--check for a directory dm.mod says why" \
+    "dm.mod: error: could not open dm.mod (a directory) or dm.mdl (no such file)" "$out"
+  ;;
+
+interrupt)
+  # A translation waits for the rest of its model on a pipe, its program
+  # begun; a signal then removes the program and ends the run with 128 +
+  # the signal's number. Job control gives the translation a process
+  # group of its own, with the signals' default actions.
+  set -m
+  for signal in INT TERM HUP; do
+    rm -f slow.mod slow.gau
+    mkfifo slow.mod
+    { printf 'var y;\nmodel;\ny = 1'; sleep 30; } > slow.mod &
+    writer=$!
+    "$korvel" slow > /dev/null &
+    run=$!
+    for _ in $(seq 100); do [ -e slow.gau ] && break; sleep 0.05; done
+    check "the program is begun before SIG$signal" yes "$([ -e slow.gau ] && echo yes)"
+    kill -s "$signal" "$run"
+    wait "$run"
+    status=$?
+    kill -- -"$writer" 2> /dev/null
+    wait "$writer" 2> /dev/null
+    check "status after SIG$signal" "$((128 + $(kill -l "$signal")))" "$status"
+    check "no program after SIG$signal" "" "$(ls slow.gau 2> /dev/null)"
+  done
+  # A signal the caller ignores stays ignored: the run goes on to its end.
+  rm -f slow.mod slow.gau
+  mkfifo slow.mod
+  { printf 'var y;\nmodel;\ny = 1'; sleep 1; printf ';\nend;\n'; } > slow.mod &
+  writer=$!
+  (trap '' HUP; exec "$korvel" slow > /dev/null) &
+  run=$!
+  for _ in $(seq 100); do [ -e slow.gau ] && break; sleep 0.05; done
+  kill -s HUP "$run"
+  wait "$run"
+  check "status after an ignored SIGHUP" 0 $?
+  check "the program after an ignored SIGHUP" "end;" "$(tail -n 1 slow.gau)"
+  wait "$writer"
   ;;
 
 options)
@@ -177,7 +227,7 @@ options)
   for program in korvel_plain korvel_incl korvel_incl_gnu; do
     out=$("$bin/$program" --check m.mod)
     check "status of $program --check" 1 $?
-    check "$program --check" "m.mod:3: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
+    check "$program --check" "m.mod:3:9: warning: 'x' is not declared; it is copied into the program as it stands" "$out"
   done
   check "--check writes no file" "m.mod" "$(ls)"
   # The scanner's own failure is a finding too, with the scanner's status.
@@ -185,7 +235,7 @@ options)
   out=$("$korvel" --check m 2> err.txt)
   check "status of --check when the scanner stops" 2 $?
   check "--check when the scanner stops" \
-    "m.mod:3: error: input buffer overflow, can't enlarge buffer because scanner uses REJECT" "$out"
+    "m.mod:3:5: error: a name longer than 16382 bytes begins here: the scanner holds no longer token, and the run stops" "$out"
   check "--check when the scanner stops writes nothing on standard error" "" "$(cat err.txt)"
   rm err.txt
   out=$("$korvel" --check)

@@ -166,7 +166,7 @@ and visiting a finding goes to its line and column."
     (with-current-buffer (find-file-noselect model)
       (should (eq major-mode 'korvel-mode))
       (should (equal (korvel-test-findings (korvel-test-compile compile-command))
-                     '(("a model.mod" 3 nil warning) ("a model.mod" 5 nil warning))))
+                     '(("a model.mod" 3 14 warning) ("a model.mod" 5 19 warning))))
       (kill-buffer))
     (korvel-test-write "sample.txt"
                        (concat "a model.mod:3:7: warning: 'x' is not declared\n"

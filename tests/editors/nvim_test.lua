@@ -148,8 +148,8 @@ function groups.make()
     end
   end
   local expected = {
-    "a model.mod:3:0:w:parameter 'a2' occurs in no equation, '#' line or value expression",
-    "a model.mod:5:0:w:'b' is not declared; it is copied into the program as it stands",
+    "a model.mod:3:14:w:parameter 'a2' occurs in no equation, '#' line, value expression or copied statement",
+    "a model.mod:5:19:w:'b' is not declared; it is copied into the program as it stands",
   }
   check(vim.deep_equal(found, expected), 'korvel --check in the quickfix list:\n  ' .. table.concat(found, '\n  '))
 

@@ -46,7 +46,7 @@ void limit_memory()
     std::exit(0);
 }
 
-// y(-99999999999) in the model block: the incidence table needs a row for
+// y(-2147483648) in the model block: the incidence table needs a row for
 // every lag up to the longest.
 [[noreturn]] void lag_an_endogenous_variable_by_the_most()
 {

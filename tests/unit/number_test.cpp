@@ -1,6 +1,8 @@
 // Values of decimal literals, whose exponent may be written with d.
 #include <gtest/gtest.h>
 
+#include "driver/translation.h"
+#include "ground/report.h"
 #include "symbols/number.h"
 
 TEST(Number, DecimalValues)
@@ -12,7 +14,7 @@ TEST(Number, DecimalValues)
     EXPECT_DOUBLE_EQ(decimal_value("2.D1"), 20.0);
 }
 
-TEST(Number, IntegerValuesSaturateAtTheRangeOfInt)
+TEST(Number, IntegerValuesUpToTheRangeOfInt)
 {
     struct Case {
         const char* text;
@@ -23,13 +25,26 @@ TEST(Number, IntegerValuesSaturateAtTheRangeOfInt)
         {"42", 42},
         {"-7", -7},
         {"007", 7},
+        {"00000000000000000000002147483647", 2147483647},
         {"2147483647", 2147483647},
-        {"2147483648", 2147483647},
         {"-2147483648", -2147483647 - 1},
-        {"-2147483649", -2147483647 - 1},
-        {"99999999999999999999999", 2147483647},
-        {"-99999999999999999999999", -2147483647 - 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(int_value(c.text), c.value) << c.text;
+}
+
+// A value beyond int ends the run with status 1 (the message goes to the
+// standard output).
+TEST(Number, ValuesBeyondIntEndTheRun)
+{
+    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
+        int status = -1;
+        try {
+            int_value(text);
+        } catch (const run_ended& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 1) << text;
+        reset_translation();
+    }
 }

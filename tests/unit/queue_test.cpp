@@ -80,7 +80,7 @@ TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
     set_ll1(y, INT_MIN);
     EXPECT_EQ(y->lead_lag, -INT_MAX);
     EXPECT_EQ(y_max_lag, INT_MAX);
-    set_ll(y, {"-99999999999", LEAD_NUMBER, -1}); // y(- -99999999999)
+    set_ll(y, {"-2147483648", LEAD_NUMBER, -1}); // y(- -2147483648)
     EXPECT_EQ(y->lead_lag, INT_MAX);
     EXPECT_EQ(y_max_lead, INT_MAX);
     EXPECT_TRUE(incidence.marks.empty());
@@ -132,7 +132,7 @@ TEST(Queue, LeadsAndLagsWrittenWithASeparateSignStayInTheRangeOfInt)
         {"-3", -1, 3},
         {"-2147483648", 1, -INT_MAX}, // a lag is kept as a positive count
         {"-2147483648", -1, INT_MAX},
-        {"99999999999", -1, -INT_MAX},
+        {"2147483647", -1, -INT_MAX},
     };
     for (const Case& c : cases) {
         token* param = make_token("p", 0);

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "ground/findings.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/held_model.h"
@@ -143,9 +145,15 @@ TEST_F(Scanner, Tokens)
          "SUM '(' INUMBER[1] ')' VALUES '(' INUMBER[2] ')' END"},
         {"initval; y(-1) end;", "INITVAL ';' VAR_ID[y] '(' INUMBER[-1] ')' END"},
         {"model;\n#x(-1)\nend;", "MODEL ';' POUND VAR_ID[x] '(' INUMBER[-1] ')' EOL END"},
-        {"model; 1e-3 1.5e-3 .5 3. -.5d+2 - 1 end;",
-         "MODEL ';' INUMBER[1] NAME[e] INUMBER[-3] DNUMBER[1.5e-3] DNUMBER[.5] DNUMBER[3.] "
-         "DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] END"},
+        // Digits followed directly by an exponent are one number; an
+        // exponent letter without digits is a name.
+        {"model; 1e-3 2E5 -3e+2 1d-2 1.5e-3 .5 3. -.5d+2 - 1 1e 2e+ 3dx 1e5x end;",
+         "MODEL ';' DNUMBER[1e-3] DNUMBER[2E5] DNUMBER[-3e+2] DNUMBER[1d-2] DNUMBER[1.5e-3] DNUMBER[.5] "
+         "DNUMBER[3.] DNUMBER[-.5d+2] OPERATORS[-] INUMBER[1] INUMBER[1] NAME[e] INUMBER[2] NAME[e] "
+         "OPERATORS[+] INUMBER[3] NAME[dx] DNUMBER[1e5] VAR_ID[x] END"},
+        {"steady 1e-3 2e 3e- ; Sigma_e = [1e2 2d];",
+         "STEADY DNUMBER[1e-3] INUMBER[2] NAME[e] INUMBER[3] NAME[e] '-' ';' SIGMA_E '=' '[' DNUMBER[1e2] "
+         "INUMBER[2] NAME[d] ']' ';'"},
         {"model; 2x i k = a:b, c$d [ end;",
          "MODEL ';' INUMBER[2] VAR_ID[x] INDEX[i] NAME[k] EQUAL NAME[a] ':' NAME[b] ',' "
          "NAME[c] DOLLAR NAME[d] OPERATORS[[] END"},
@@ -280,6 +288,62 @@ TEST_F(Scanner, EveryMatchedNewlineIsCounted)
     };
     for (const auto& c : cases)
         EXPECT_EQ(scan(c.text).lines, c.lines) << c.text;
+}
+
+// The column of each token is its byte on its line, from 1, wherever the
+// buffer was refilled before it or within its line: the text here runs
+// over several fills, with lines longer than the buffer. The byte-order
+// mark counts no column; a tab and a carriage return count one each.
+TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
+{
+    struct place {
+        std::string name;
+        int line;
+        int column;
+    };
+    std::vector<place> expected;
+    std::string text = "\xEF\xBB\xBF";
+    int line = 1;
+    int column = 0; // bytes of the current line so far
+    auto append = [&](const std::string& s) {
+        text += s;
+        column += static_cast<int>(s.size());
+    };
+    append("var");
+    for (int k = 0; k < 400; ++k) {
+        if (k % 7 == 3) {
+            text += k % 2 != 0 ? "\r\n" : "\n";
+            ++line;
+            column = 0;
+        }
+        // Blanks of every length up to well past the buffer's size.
+        std::size_t blanks = k % 50 == 49 ? 20000 : static_cast<std::size_t>(k * 37 % 700);
+        append(std::string(blanks, ' '));
+        append(k % 5 == 0 ? "\t" : " ");
+        std::string name = "n" + std::to_string(k);
+        expected.push_back({name, line, column + 1});
+        append(name);
+    }
+    text += ";";
+    ASSERT_GT(text.size(), 4u * 16384u);
+
+    std::FILE* in = text_input(text);
+    reset_scanner();
+    yyin = in;
+    capture_output();
+    std::size_t next = 0;
+    for (int kind = yylex(); kind != 0; kind = yylex()) {
+        if (kind != NAME)
+            continue;
+        ASSERT_LT(next, expected.size());
+        const place& p = expected[next++];
+        EXPECT_EQ(yylval.string, p.name);
+        EXPECT_EQ(yylineno, p.line) << p.name;
+        EXPECT_EQ(column_of(yytext), p.column) << p.name;
+    }
+    EXPECT_EQ(next, expected.size());
+    captured_output();
+    std::fclose(in);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ int run(run_as as, std::FILE* model, std::FILE* program)
     reset_translation();
     hold_as_queues = as == run_as::queues;
     if (as == run_as::check)
-        start_check("model.mod", &yylineno);
+        start_check("model.mod", &yylineno, &yytext);
     return run_translation(model, program);
 }
 

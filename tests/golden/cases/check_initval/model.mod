@@ -1,6 +1,7 @@
-// Endogenous variables given no value in any initval block when a solution is asked for; the per-block warning as one finding per name.
+// Variables left without a value by initval and endval blocks: each block lists its own, one finding per name, and no finding at the declarations repeats them.
 var y k c;
 varexo e;
+periods 10;
 model;
 y = k(-1) + e;
 k = y;

@@ -1,0 +1,23 @@
+// Copied statements whose first word misses a statement keyword by one letter, and a top-level 'end;', which ends the GAUSS program; GAUSS's own statements and assignments stay quiet.
+var y;
+varexo e;
+periods 10;
+model;
+y = e;
+end;
+intival;
+y = 1;
+end;
+stedy;
+period 100;
+modle;
+STEDY;
+rsol;
+shock = 0.1;
+period = 4;
+if period > 3; print y; endif;
+for i (1, 3, 1); endfor;
+let x = 1; local z; proc f; retp(1); endp; clear x; load x; save x;
+output file = out.txt reset; format /rd 8,4; library pgraph; plot y;
+initvalf data;
+sigma_e_x = 1;

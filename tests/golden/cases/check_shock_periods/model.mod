@@ -1,0 +1,20 @@
+// Periods of deterministic shocks that run backwards or begin before period 1, in shocks and mshocks.
+var y;
+varexo e;
+periods 10;
+model;
+y = e;
+end;
+initval;
+y = 1; e = 0;
+end;
+shocks;
+var e;
+periods 1:3 5:2 0 0:4 -1 7:7;
+values 0.1 0.2 0.3 0.4 0.5 0.6;
+end;
+mshocks;
+var e;
+periods 4:1;
+values 2;
+end;

@@ -1,0 +1,28 @@
+// Statements in an order the program cannot run in: steady before any initval, simul before any periods, initval and endval after deterministic shocks, periods after a value block; stochastic shock entries alone reset nothing.
+var y;
+varexo e u;
+model;
+y = e + u;
+end;
+steady;
+shocks;
+var u;
+stderr 0.1;
+end;
+initval;
+y = 1; e = 0; u = 0;
+end;
+shocks;
+var e;
+periods 1:2;
+values 0.1;
+end;
+endval;
+y = 1; e = 0; u = 0;
+end;
+initval;
+y = 1; e = 0; u = 0;
+end;
+simul;
+periods 10;
+simul;

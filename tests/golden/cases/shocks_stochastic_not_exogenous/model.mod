@@ -1,0 +1,20 @@
+var y c; // A stochastic shock entry on a variable that is not exogenous (endogenous, recursive, parameter) is refused and writes nothing.
+varexo e u;
+varrecur w;
+parameters sd;
+model;
+y = y(-1) + e + u + w;
+c = y;
+end;
+shocks;
+var c;
+stderr 0.01;
+var sd;
+stderr 0.01;
+var w = 0.1;
+var e, c = 0.1;
+var sd, e = 0.1;
+var u;
+stderr sd;
+var e, u = 0.2;
+end;
