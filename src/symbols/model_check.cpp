@@ -570,8 +570,12 @@ void check_body::use(const var* v, const char* at)
 {
     if (in_model || v->endo_exo == KIND_PARAM)
         set_mark(used, v);
-    if (names_indexed && at != nullptr)
+    if (!names_indexed)
+        return;
+    if (at != nullptr)
         index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
+    else
+        index_built(v->id);
 }
 
 void check_body::index_use(std::string_view name, const char* at)

@@ -54,3 +54,12 @@ void index_assignment(source_position at, int length, std::string value)
 {
     indexed_names.assignments.push_back({at, length, std::move(value)});
 }
+
+void index_built(int id)
+{
+    auto& built = indexed_names.built;
+    std::size_t at = static_cast<std::size_t>(id);
+    if (at >= built.size())
+        built.resize(at + 1, false);
+    built[at] = true;
+}

@@ -71,6 +71,8 @@ struct name_index {
     std::vector<source_position> model_items;
     source_position model_end;
     std::vector<assignment_place> assignments;
+    // The entries, by id, that an indexed name (x$i) reaches in a loop.
+    std::vector<bool> built;
 };
 
 // Whether the names are indexed, and what was indexed.
@@ -90,3 +92,5 @@ void index_statement(source_position at);
 // The statement begun last has ended at `end`.
 void index_statement_end(source_position end);
 void index_assignment(source_position at, int length, std::string value);
+// The entry `id` was reached through an indexed name.
+void index_built(int id);
