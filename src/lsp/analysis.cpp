@@ -78,9 +78,12 @@ void send_bytes(sender& s, const void* data, std::size_t size)
         send_flush(s);
 }
 
+// Every number sent fits 32 bits: places, lengths, kinds and counts of
+// records that the child's memory holds.
 void send_int(sender& s, std::int64_t v)
 {
-    send_bytes(s, &v, sizeof v);
+    std::int32_t n = static_cast<std::int32_t>(v);
+    send_bytes(s, &n, sizeof n);
 }
 
 void send_text(sender& s, const std::string& text)
@@ -159,7 +162,7 @@ struct receiver {
 
 std::int64_t take_int(receiver& r)
 {
-    std::int64_t v = 0;
+    std::int32_t v = 0;
     if (r.failed || r.data.size() - r.at < sizeof v) {
         r.failed = true;
         return 0;
@@ -171,10 +174,7 @@ std::int64_t take_int(receiver& r)
 
 int take_small(receiver& r)
 {
-    std::int64_t v = take_int(r);
-    if (v < INT32_MIN || v > INT32_MAX)
-        r.failed = true;
-    return static_cast<int>(v);
+    return static_cast<int>(take_int(r));
 }
 
 // A count of records of at least `size` bytes each.
@@ -211,14 +211,14 @@ bool receive_analysis(const std::string& data, analysis& a)
     receiver r{data};
     if (take_int(r) != begin_mark)
         return false;
-    a.findings.resize(take_count(r, 32));
+    a.findings.resize(take_count(r, 16));
     for (finding_record& f : a.findings) {
         f.at = take_place(r);
         f.error = take_int(r) != 0;
         f.text = take_text(r);
     }
     name_index& n = a.names;
-    n.names.resize(take_count(r, 48));
+    n.names.resize(take_count(r, 24));
     for (name_place& p : n.names) {
         p.at = take_place(r);
         p.length = take_small(r);
@@ -229,7 +229,7 @@ bool receive_analysis(const std::string& data, analysis& a)
         p.role = static_cast<name_role>(role);
         p.entry = take_small(r);
     }
-    n.ranges.resize(take_count(r, 88));
+    n.ranges.resize(take_count(r, 44));
     for (range_place& p : n.ranges) {
         p.first_at = take_place(r);
         p.first_length = take_small(r);
@@ -241,25 +241,25 @@ bool receive_analysis(const std::string& data, analysis& a)
         p.kind = take_small(r);
         p.first_entry = take_small(r);
     }
-    n.statements.resize(take_count(r, 32));
+    n.statements.resize(take_count(r, 16));
     for (statement_place& p : n.statements) {
         p.at = take_place(r);
         p.end = take_place(r);
     }
-    n.model_items.resize(take_count(r, 16));
+    n.model_items.resize(take_count(r, 8));
     for (source_position& at : n.model_items)
         at = take_place(r);
     n.model_end = take_place(r);
-    n.assignments.resize(take_count(r, 32));
+    n.assignments.resize(take_count(r, 16));
     for (assignment_place& p : n.assignments) {
         p.at = take_place(r);
         p.length = take_small(r);
         p.value = take_text(r);
     }
-    n.built.resize(take_count(r, 8));
+    n.built.resize(take_count(r, 4));
     for (std::size_t i = 0; i < n.built.size(); ++i)
         n.built[i] = take_int(r) != 0;
-    a.numbers.resize(take_count(r, 8));
+    a.numbers.resize(take_count(r, 4));
     for (int& nbr : a.numbers)
         nbr = take_small(r);
     return take_int(r) == end_mark && !r.failed && r.at == data.size();

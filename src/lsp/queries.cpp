@@ -69,15 +69,23 @@ std::string_view text_of(const analysis& a, std::size_t offset, std::size_t leng
     return std::string_view(a.text).substr(offset, length);
 }
 
+// Objects are filled key by key: a list of initializers is copied whole,
+// which thousands of diagnostics feel.
 json position_json(const analysis& a, std::size_t offset, position_encoding encoding)
 {
     lsp_position p = position_at(a.text, a.lines, offset, encoding);
-    return {{"line", p.line}, {"character", p.character}};
+    json position = json::object();
+    position["line"] = p.line;
+    position["character"] = p.character;
+    return position;
 }
 
 json range_json(const analysis& a, std::size_t from, std::size_t to, position_encoding encoding)
 {
-    return {{"start", position_json(a, from, encoding)}, {"end", position_json(a, to, encoding)}};
+    json range = json::object();
+    range["start"] = position_json(a, from, encoding);
+    range["end"] = position_json(a, to, encoding);
+    return range;
 }
 
 json location_json(const analysis& a, const std::string& uri, std::size_t from, std::size_t to,
@@ -485,10 +493,11 @@ json diagnostics_of(const analysis& a, position_encoding encoding)
     for (std::size_t i = 0; i < shown; ++i) {
         const finding_record& f = a.findings[i];
         auto [from, to] = finding_range(a, f);
-        list.push_back({{"range", range_json(a, from, to, encoding)},
-                        {"severity", f.error ? 1 : 2},
-                        {"source", "korvel"},
-                        {"message", f.text}});
+        json& d = list.emplace_back(json::object());
+        d["range"] = range_json(a, from, to, encoding);
+        d["severity"] = f.error ? 1 : 2;
+        d["source"] = "korvel";
+        d["message"] = f.text;
     }
     if (a.findings.size() > shown) {
         std::size_t at = offset_of(a, a.findings[shown].at);

@@ -37,7 +37,7 @@ struct server_state {
     bool hierarchical_symbols = false;
     check_limits limits;
     // A change is checked this long after it, unless another follows.
-    double debounce = 0.04;
+    double debounce = 0.025;
     std::map<std::string, document> documents;
     running_check check;
     frame_reader reader;
