@@ -16,6 +16,7 @@
 #include <new>
 
 #include "driver/translation.h"
+#include "ground/address_checker.h"
 #include "ground/options.h"
 #include "lsp/positions.h"
 #include "scanner/scanner.h"
@@ -23,18 +24,6 @@
 #include "symbols/var_table.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_checker = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_checker = true;
-#else
-constexpr bool address_checker = false;
-#endif
-#else
-constexpr bool address_checker = false;
-#endif
 
 // The status with which a child ends when memory ran out where the check
 // could not report it itself.

@@ -6,28 +6,10 @@
 #include <string_view>
 
 #include "lsp/words.h"
+#include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
 namespace {
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string folded(std::string_view s)
-{
-    std::string f(s);
-    for (char& c : f)
-        c = lower(c);
-    return f;
-}
-
-bool is_name_char(char c)
-{
-    c = lower(c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 bool is_name(std::string_view s)
 {
@@ -148,8 +130,8 @@ std::size_t token_length(const std::string& text, std::size_t offset)
                         (is_digit(text[offset + 1]) || text[offset + 1] == '.'))) {
         ++end;
         while (end < text.size()) {
-            char d = lower(text[end]);
-            bool sign = (d == '+' || d == '-') && (lower(text[end - 1]) == 'e' || lower(text[end - 1]) == 'd');
+            char d = name_lower(text[end]);
+            bool sign = (d == '+' || d == '-') && (name_lower(text[end - 1]) == 'e' || name_lower(text[end - 1]) == 'd');
             if (!is_digit(d) && d != '.' && d != 'e' && d != 'd' && !sign)
                 break;
             ++end;
@@ -159,7 +141,7 @@ std::size_t token_length(const std::string& text, std::size_t offset)
     if (is_name_char(c)) {
         while (end < text.size() && is_name_char(text[end]))
             ++end;
-        if (end - offset == 3 && folded(text.substr(offset, 3)) == "end") {
+        if (end - offset == 3 && name_folded(text.substr(offset, 3)) == "end") {
             std::size_t semi = end;
             while (semi < text.size() && (text[semi] == ' ' || text[semi] == '\t' ||
                                           text[semi] == '\n' || text[semi] == '\r'))
@@ -213,7 +195,7 @@ bool range_declares(const analysis& a, const range_place& r, const std::string& 
 {
     std::size_t first = offset_of(a, r.first_at);
     std::size_t stem_length = static_cast<std::size_t>(r.stem_length);
-    if (key.size() <= stem_length || folded(text_of(a, first, stem_length)) != key.substr(0, stem_length))
+    if (key.size() <= stem_length || name_folded(text_of(a, first, stem_length)) != key.substr(0, stem_length))
         return false;
     std::string_view digits = std::string_view(key).substr(stem_length);
     if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), is_digit) ||
@@ -232,7 +214,7 @@ std::vector<declaration> declarations_of(const analysis& a, const std::vector<pl
     std::vector<declaration> found;
     for (const placed_name& n : names)
         if (n.place->role == NAME_DECLARED &&
-            folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == key)
+            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == key)
             found.push_back({n.offset, n.offset + static_cast<std::size_t>(n.place->length),
                              n.place->kind, n.place->entry, nullptr});
     for (const range_place& r : a.names.ranges) {
@@ -269,7 +251,7 @@ bool target_at(const analysis& a, const std::vector<placed_name>& names, std::si
             t.role = n.place->role;
             std::string_view written = text_of(a, n.offset, length);
             bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
-            t.key = index ? std::string(written) : folded(written);
+            t.key = index ? std::string(written) : name_folded(written);
             return true;
         }
     }
@@ -280,7 +262,7 @@ bool target_at(const analysis& a, const std::vector<placed_name>& names, std::si
                 t.offset = start;
                 t.length = static_cast<std::size_t>(length);
                 t.role = NAME_DECLARED;
-                t.key = folded(text_of(a, start, t.length));
+                t.key = name_folded(text_of(a, start, t.length));
                 t.in_range = true;
                 return true;
             }
@@ -307,7 +289,7 @@ bool same_name(const analysis& a, const placed_name& n, const target& t)
     if (!matches_role)
         return false;
     std::string_view written = text_of(a, n.offset, static_cast<std::size_t>(n.place->length));
-    return index ? written == t.key : folded(written) == t.key;
+    return index ? written == t.key : name_folded(written) == t.key;
 }
 
 const char* kind_words(int kind)
@@ -327,7 +309,7 @@ std::string keyword_at(const analysis& a, std::size_t offset)
     std::size_t end = offset;
     while (end < a.text.size() && is_name_char(a.text[end]))
         ++end;
-    return folded(text_of(a, offset, end - offset));
+    return name_folded(text_of(a, offset, end - offset));
 }
 
 // Where the model block begins, and whether _longnames comes before it.
@@ -393,7 +375,7 @@ std::string declared_hover(const analysis& a, const std::string& written,
         int count = 0;
         for (const assignment_place& s : a.names.assignments) {
             std::size_t at = offset_of(a, s.at);
-            if (folded(text_of(a, at, static_cast<std::size_t>(s.length))) == folded(written)) {
+            if (name_folded(text_of(a, at, static_cast<std::size_t>(s.length))) == name_folded(written)) {
                 last = &s;
                 ++count;
             }
@@ -450,7 +432,7 @@ const placed_name* local_definition_of(const analysis& a, const std::vector<plac
 {
     for (const placed_name& n : names)
         if (n.place->role == NAME_LOCAL &&
-            folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == t.key)
+            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == t.key)
             return &n;
     return nullptr;
 }
@@ -563,13 +545,13 @@ json definition_at(const analysis& a, std::size_t offset, const std::string& uri
     if (is_declared_role(t.role)) {
         for (const declaration& d : declarations_of(a, names, t.key))
             locations.push_back(location_json(a, uri, d.offset, d.end, encoding));
-    } else if (t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED) {
-        if (const placed_name* head = loop_head_of(a, names, t))
-            locations.push_back(location_json(a, uri, head->offset,
-                                              head->offset + static_cast<std::size_t>(head->place->length),
-                                              encoding));
-    } else if (t.role == NAME_LOCAL || t.role == NAME_LOCAL_USED) {
-        if (const placed_name* def = local_definition_of(a, names, t))
+    } else {
+        bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
+        bool local = t.role == NAME_LOCAL || t.role == NAME_LOCAL_USED;
+        const placed_name* def = index   ? loop_head_of(a, names, t)
+                                 : local ? local_definition_of(a, names, t)
+                                         : nullptr;
+        if (def != nullptr)
             locations.push_back(location_json(a, uri, def->offset,
                                               def->offset + static_cast<std::size_t>(def->place->length),
                                               encoding));
@@ -719,7 +701,7 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
     std::size_t word_start = offset;
     while (word_start > 0 && is_name_char(text[word_start - 1]))
         --word_start;
-    std::string prefix = folded(std::string_view(text).substr(word_start, offset - word_start));
+    std::string prefix = name_folded(std::string_view(text).substr(word_start, offset - word_start));
     // What stands before the word in its statement, from the last ';' on.
     std::size_t statement_start = text.rfind(';', word_start == 0 ? 0 : word_start - 1);
     statement_start = statement_start == std::string::npos || word_start == 0 ? 0 : statement_start + 1;
@@ -734,7 +716,7 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
         std::size_t word_end = 0;
         while (word_end < open && is_name_char(before[word_end]))
             ++word_end;
-        std::string command = folded(before.substr(0, word_end));
+        std::string command = name_folded(before.substr(0, word_end));
         bool only_blanks = before.find_first_not_of(" \t", word_end) == open;
         for (const command_options& c : options_of_commands)
             if (only_blanks && command == c.command) {
@@ -762,7 +744,7 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
     std::vector<std::string> seen;
     bool incomplete = false;
     auto add_name = [&](std::string_view written, int kind) {
-        std::string key = folded(written);
+        std::string key = name_folded(written);
         if (key.compare(0, prefix.size(), prefix) != 0 ||
             std::find(seen.begin(), seen.end(), key) != seen.end())
             return;
@@ -827,7 +809,7 @@ json rename_at(const analysis& a, std::size_t offset, const std::string& new_nam
     json prepared = prepare_rename_at(a, offset, encoding, refusal);
     if (!refusal.empty())
         return nullptr;
-    std::string key = folded(new_name);
+    std::string key = name_folded(new_name);
     if (!is_name(new_name)) {
         refusal = "'" + new_name + "' is no name: a letter or '_' followed by letters, digits and '_'";
         return nullptr;
@@ -867,7 +849,7 @@ std::vector<int> copied_assignments_of(const analysis& a, std::size_t offset)
     if (!target_at(a, names, offset, t) || !is_declared_role(t.role))
         return lines;
     for (const assignment_place& s : a.names.assignments)
-        if (folded(text_of(a, offset_of(a, s.at), static_cast<std::size_t>(s.length))) == t.key)
+        if (name_folded(text_of(a, offset_of(a, s.at), static_cast<std::size_t>(s.length))) == t.key)
             lines.push_back(s.at.line);
     return lines;
 }

@@ -10,6 +10,7 @@
 
 #include "ground/findings.h"
 #include "symbols/name_index.h"
+#include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
 namespace {
@@ -79,25 +80,6 @@ const char* kind_name(int endo_exo)
 const char* article(int endo_exo)
 {
     return endo_exo == KIND_ENDO || endo_exo == KIND_EXO ? "an " : "a ";
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string folded(std::string_view name)
-{
-    std::string s(name);
-    for (char& c : s)
-        c = lower(c);
-    return s;
-}
-
-bool is_name_char(char c)
-{
-    c = lower(c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool is_blank(char c)
@@ -230,7 +212,7 @@ void end_copied_word()
 {
     if (copied_after_equals && !copied_word.empty() &&
         !(copied_word[0] >= '0' && copied_word[0] <= '9'))
-        copied_uses.insert(folded(copied_word));
+        copied_uses.insert(name_folded(copied_word));
     copied_word.clear();
 }
 
@@ -254,7 +236,7 @@ void end_assignment()
 
 std::string_view check_body::near_keyword(std::string_view word)
 {
-    std::string w = folded(word);
+    std::string w = name_folded(word);
     if (is_gauss_word(w))
         return {};
     // The keywords of three letters (var, irf, osr) are one letter from
@@ -267,7 +249,7 @@ std::string_view check_body::near_keyword(std::string_view word)
 
 bool check_body::is_statement_keyword(std::string_view word)
 {
-    std::string w = folded(word);
+    std::string w = name_folded(word);
     for (std::string_view keyword : statement_keywords)
         if (w == keyword)
             return true;
@@ -400,7 +382,7 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     skip_blanks(r);
     char next = peek(r);
     // The base of an indexed name; GAUSS's own constant.
-    std::string key = folded(name);
+    std::string key = name_folded(name);
     if (next == '$' || key == "pi")
         return;
     bool local = in_model && locals.count(key) != 0;
@@ -493,7 +475,7 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     if (next == '\0')
         return;
     source_position here = position_here(at);
-    if (folded(word) == "end" && next == ';') {
+    if (name_folded(word) == "end" && next == ';') {
         add_finding(here, false,
                     "'end;' here closes no block: copied as GAUSS text, it ends the program "
                     "before the statements after it");
@@ -716,7 +698,7 @@ void check_body::finish()
             continue;
         if (!has_mark(used, v)) {
             if (v.endo_exo == KIND_PARAM) {
-                if (copied_uses.count(folded(v.name)) == 0)
+                if (copied_uses.count(name_folded(v.name)) == 0)
                     add_finding(position_of_entry(v), false,
                                 "parameter '" + v.name +
                                     "' occurs in no equation, '#' line, value expression or "

@@ -212,10 +212,12 @@ def group_framing():
         m = s.receive()
         check(m is not None and m.get("id") == id and error_code(m) == code, f"{label}: {m}")
     # After the body too long, 99999999999 - 1000 bytes are still dropped:
-    # a new server serves on.
+    # a new server serves on, in the encoding of positions offered first
+    # among those it knows.
     s.close()
     s = Server()
-    s.initialize()
+    r = s.initialize({"general": {"positionEncodings": ["utf-32", "utf-8"]}})
+    check(r["result"]["capabilities"]["positionEncoding"] == "utf-8", f"the encoding agreed on: {r}")
     # Params of the wrong shape, and an unknown notification, which is
     # ignored: the next response is the next request's.
     check(error_code(s.request("textDocument/hover", {"textDocument": 3})) == -32602, "params of the wrong shape")
