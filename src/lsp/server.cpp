@@ -425,8 +425,11 @@ int wait_time()
 {
     double now = clock_now();
     double until = -1;
+    // While a check runs, only a newer text of its own document stops it;
+    // the others wait for its end, which its pipe tells.
+    bool running = server.check.pid >= 0;
     for (const auto& [uri, d] : server.documents)
-        if (d.dirty && (until < 0 || d.check_at < until))
+        if (d.dirty && (!running || uri == server.check.uri) && (until < 0 || d.check_at < until))
             until = d.check_at;
     if (server.check.pid >= 0 && (until < 0 || server.check.deadline < until))
         until = server.check.deadline;

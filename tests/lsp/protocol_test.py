@@ -138,6 +138,11 @@ class Server:
                     pass
         return found
 
+    def cpu_seconds(self):
+        with open(f"/proc/{self.process.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def resident_kb(self):
         with open(f"/proc/{self.process.pid}/status") as f:
             for line in f:
@@ -325,8 +330,14 @@ def group_hostile():
         cases.append(("range", "var huge1-huge999999999;\nmodel;\nhuge1 = 1;\nend;\n", "out of memory"))
     hostile_cases(s, cases)
     # Input closed during a check: the check's process ends with the server.
+    # Another document waits for that check without the server spinning.
     s.open("file:///work/slow2.mod", SLOW)
     time.sleep(0.3)
+    s.open("file:///work/waiting.mod", MODEL)
+    busy = s.cpu_seconds()
+    time.sleep(1)
+    busy = s.cpu_seconds() - busy
+    check(busy < 0.3, f"the server's own processor time while a document waits: {busy} s")
     running = s.children()
     check(len(running) == 1, f"a check runs in a process of its own: {running}")
     s.close()
