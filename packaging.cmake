@@ -1,6 +1,7 @@
 # The Debian package: `cpack -G DEB` in a build folder writes
-# korvel_<version>_<architecture>.deb with the three programs, the manual
-# page, the user's guide, the example models and the editor files.
+# korvel_<version>_<architecture>.deb with the three programs, the language
+# server, the manual page, the user's guide, the example models and the
+# editor files.
 set(KORVEL_MAINTAINER "korvel maintainers <korvel@localhost>"
     CACHE STRING "Maintainer named in the Debian package")
 
@@ -15,7 +16,10 @@ the GAUSS matrix language that does the requested work when run under GAUSS
 with its companion procedure library. korvel itself runs nothing.
 Three programs differ only in the first lines they write: korvel_plain,
 korvel_incl and korvel_incl_gnu. Files for Vim, Neovim and Emacs show model
-files as korvel reads them and list the findings of its check.")
+files as korvel reads them and list the findings of its check, and the
+language server korvel_lsp brings the findings, hover, definitions,
+references, outline, completion and rename into any editor with a client
+of the Language Server Protocol.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -9,8 +9,9 @@
 #       suite does this with its own build folder).
 #
 # The check: the package is named korvel, names its run-time libraries, and
-# installs the three programs, the manual page (compressed), the user's
-# guide, the copyright notice, the example models and the editor files. The last line printed is the path of the package.
+# installs the three programs and the language server, the manual page
+# (compressed), the user's guide, the copyright notice, the example models
+# and the editor files. The last line printed is the path of the package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -38,7 +39,7 @@ deb=${debs[0]}
 fail=0
 files=$(dpkg-deb -c "$deb")
 editor_files=()
-for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu \
+for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu ./usr/bin/korvel_lsp \
             ./usr/share/man/man1/korvel.1.gz ./usr/share/doc/korvel/README.md \
             ./usr/share/doc/korvel/copyright; do
   if ! grep -q " $path\$" <<<"$files"; then
@@ -65,7 +66,7 @@ for example in "$root"/examples/*.mod; do
     fail=1
   fi
 done
-for program in korvel_plain korvel_incl korvel_incl_gnu; do
+for program in korvel_plain korvel_incl korvel_incl_gnu korvel_lsp; do
   if ! grep -q " ./usr/share/man/man1/$program.1.gz -> korvel.1.gz\$" <<<"$files"; then
     echo "missing from the package: the manual page link $program.1"
     fail=1
@@ -82,5 +83,5 @@ if [ $fail -ne 0 ]; then
   echo "$files"
   exit 1
 fi
-echo "package checked: programs, compressed manual page, guide, copyright, examples, editor files and dependencies are in place"
+echo "package checked: programs, language server, compressed manual page, guide, copyright, examples, editor files and dependencies are in place"
 echo "$deb"

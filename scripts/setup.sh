@@ -12,6 +12,8 @@ command -v bison >/dev/null 2>&1 || missing+=(bison)
 command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
 [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+# The language server's JSON library.
+[ -e /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
 # The editor files: made and checked with Python, run in Neovim and Emacs,
 # and the VS Code extension packed with npm.
 command -v python3 >/dev/null 2>&1 || missing+=(python3)

@@ -11,8 +11,10 @@ jobs=$(nproc)
 echo "again with AddressSanitizer and UndefinedBehaviorSanitizer:"
 # Skipped there, and said so by ctest: the two Memory tests, which limit the
 # address space to see a run end with "out of memory" (the checker
-# reserves far more address space than any such limit), and the VS Code
-# tests, which run no code of the translator.
+# reserves far more address space than any such limit), the language
+# server's 100 MB document and its memory over many edits (too slow, and
+# the checker's own memory), and the VS Code tests, which run no code of
+# the translator.
 "$root/scripts/setup.sh" "$root/build-asan" -DKORVEL_SANITIZE=ON
 # Any report ends the program with a failure; leaks count as findings too.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

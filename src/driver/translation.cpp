@@ -18,6 +18,7 @@
 #include "symbols/held_model.h"
 #include "symbols/incidence.h"
 #include "symbols/model_check.h"
+#include "symbols/name_index.h"
 #include "symbols/pool.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -40,6 +41,7 @@ void reset_translation()
     reset_covariance();
     reset_model_writer();
     reset_model_check();
+    reset_name_index();
     reset_held_model();
     reset_incidence();
     reset_queues();

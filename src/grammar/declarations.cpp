@@ -17,7 +17,7 @@ bool declare_range(const char* first, const char* last, int endo_exo)
     name_range range;
     if (!read_name_range(first, last, range))
         return false;
-    check_range(first, last, range);
+    check_range(first, last, range, endo_exo);
     for (long long n = range.first; n <= range.last; ++n) {
         std::string member = range_member(range, n);
         check_declaration(member, endo_exo);

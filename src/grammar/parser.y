@@ -46,6 +46,7 @@ const char* token_name(int kind);
 #include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/held_model.h"
+#include "symbols/model_check.h"
 #include "symbols/number.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
@@ -706,6 +707,7 @@ static token* scanned_lead_lag(token* t)
  * item may begin. */
 static void model_item_held(bool as_words)
 {
+    check_model_item();
     equations_held(as_words);
     next_model_item();
 }

@@ -5,6 +5,7 @@
 #include "grammar/statement_memory.h"
 
 #include "commands/name_list.h"
+#include "symbols/model_check.h"
 #include "symbols/queue.h"
 
 namespace {
@@ -35,6 +36,7 @@ void entry_done()
 
 void statement_done()
 {
+    check_statement_end();
     empty_tmpvar();
     if (keep) {
         keep = false;

@@ -20,13 +20,10 @@ static char* const* last_match = nullptr;
 
 namespace {
 
-struct finding {
-    source_position at;
-    bool error;
-    std::string text;
-};
-
-std::vector<finding> findings;
+std::vector<finding_record> findings;
+// Whether the end of the check keeps its findings, and those it kept.
+bool findings_kept = false;
+std::vector<finding_record> kept;
 std::unordered_map<const void*, source_position> positions;
 source_position statement_at;
 
@@ -58,7 +55,9 @@ void reset_findings()
     scanned = scan_source();
     line_counter = nullptr;
     last_match = nullptr;
-    std::vector<finding>().swap(findings);
+    std::vector<finding_record>().swap(findings);
+    findings_kept = false;
+    std::vector<finding_record>().swap(kept);
     std::unordered_map<const void*, source_position>().swap(positions);
     statement_at = source_position();
 }
@@ -146,23 +145,47 @@ static bool same_place(const source_position& a, const source_position& b)
     return a.line == b.line && a.column == b.column;
 }
 
-bool print_findings()
+// Sorts the findings by line and then by column, those without a column
+// first and those at one place in the order they arose, and keeps each
+// once at its place: a finding that arose again there (a loop body met
+// once per pass) is dropped.
+static void sort_findings()
 {
-    std::stable_sort(findings.begin(), findings.end(), [](const finding& a, const finding& b) {
-        return a.at.line != b.at.line ? a.at.line < b.at.line : a.at.column < b.at.column;
-    });
-    // A finding that arose again at its place (a loop body met once per
-    // pass) is printed once.
-    // Texts printed at the current place: warnings, then errors.
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const finding_record& a, const finding_record& b) {
+                         return a.at.line != b.at.line ? a.at.line < b.at.line
+                                                       : a.at.column < b.at.column;
+                     });
+    // The texts kept at the current place, warnings and errors apart; they
+    // point into the findings already kept, which stay where they are.
     std::unordered_set<std::string_view> place_texts[2];
+    std::size_t kept_count = 0;
     for (std::size_t i = 0; i < findings.size(); ++i) {
-        const finding& f = findings[i];
-        if (i > 0 && !same_place(findings[i - 1].at, f.at)) {
+        if (kept_count > 0 && !same_place(findings[kept_count - 1].at, findings[i].at)) {
             place_texts[0].clear();
             place_texts[1].clear();
         }
-        if (!place_texts[f.error ? 1 : 0].insert(f.text).second)
+        auto& texts = place_texts[findings[i].error ? 1 : 0];
+        if (texts.count(findings[i].text) != 0)
             continue;
+        if (kept_count != i)
+            findings[kept_count] = std::move(findings[i]);
+        texts.insert(findings[kept_count].text);
+        ++kept_count;
+    }
+    findings.resize(kept_count);
+}
+
+bool print_findings()
+{
+    bool any = !findings.empty();
+    sort_findings();
+    if (findings_kept) {
+        kept.swap(findings);
+        findings.clear();
+        return any;
+    }
+    for (const finding_record& f : findings) {
         const char* level = f.error ? "error" : "warning";
         if (f.at.line == 0)
             std::printf("%s: %s: %s\n", check_file.c_str(), level, f.text.c_str());
@@ -172,7 +195,18 @@ bool print_findings()
             std::printf("%s:%d:%d: %s: %s\n", check_file.c_str(), f.at.line, f.at.column, level,
                         f.text.c_str());
     }
-    bool any = !findings.empty();
     findings.clear();
     return any;
+}
+
+void keep_findings()
+{
+    findings_kept = true;
+}
+
+std::vector<finding_record> take_findings()
+{
+    std::vector<finding_record> taken;
+    taken.swap(kept);
+    return taken;
 }

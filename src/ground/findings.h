@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Whether the run is a check: no program is written, every message
 // becomes a finding and the check hooks (symbols/model_check.h) run.
@@ -72,3 +73,15 @@ void withdraw_finding(std::size_t index);
 // that arose again at its place is printed once. Returns whether there was
 // any.
 bool print_findings();
+
+// A finding as a check keeps it.
+struct finding_record {
+    source_position at;
+    bool error = false;
+    std::string text;
+};
+// Makes the check keep its findings at its end, in the order and number
+// print_findings would print them, for take_findings to hand over instead:
+// for a process that runs checks and reads their findings itself.
+void keep_findings();
+std::vector<finding_record> take_findings();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ground/findings.h"
+#include "symbols/name_index.h"
+#include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
 namespace {
@@ -55,6 +57,15 @@ bool copied_in_string = false;
 std::string copied_word;
 std::unordered_set<std::string> copied_uses;
 
+// A copied statement that begins name = ..., while it is read, for the
+// index of names: the name's place and length, and the value after the '='.
+bool assignment_open = false;
+source_position assignment_at;
+int assignment_length = 0;
+std::string assignment_value;
+// Longer values are not kept.
+constexpr std::size_t assignment_value_limit = 200;
+
 const char* kind_name(int endo_exo)
 {
     switch (endo_exo) {
@@ -69,25 +80,6 @@ const char* kind_name(int endo_exo)
 const char* article(int endo_exo)
 {
     return endo_exo == KIND_ENDO || endo_exo == KIND_EXO ? "an " : "a ";
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string folded(std::string_view name)
-{
-    std::string s(name);
-    for (char& c : s)
-        c = lower(c);
-    return s;
-}
-
-bool is_name_char(char c)
-{
-    c = lower(c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool is_blank(char c)
@@ -220,15 +212,31 @@ void end_copied_word()
 {
     if (copied_after_equals && !copied_word.empty() &&
         !(copied_word[0] >= '0' && copied_word[0] <= '9'))
-        copied_uses.insert(folded(copied_word));
+        copied_uses.insert(name_folded(copied_word));
     copied_word.clear();
+}
+
+// The end of a copied assignment: its value is indexed when there is one
+// and it holds no second '='.
+void end_assignment()
+{
+    if (!assignment_open)
+        return;
+    assignment_open = false;
+    std::size_t first = assignment_value.find_first_not_of(" \t\r");
+    std::size_t last = assignment_value.find_last_not_of(" \t\r");
+    if (first == std::string::npos || assignment_value.size() > assignment_value_limit ||
+        assignment_value.find('=') != std::string::npos)
+        return;
+    index_assignment(assignment_at, assignment_length,
+                     assignment_value.substr(first, last - first + 1));
 }
 
 } // namespace
 
 std::string_view check_body::near_keyword(std::string_view word)
 {
-    std::string w = folded(word);
+    std::string w = name_folded(word);
     if (is_gauss_word(w))
         return {};
     // The keywords of three letters (var, irf, osr) are one letter from
@@ -241,7 +249,7 @@ std::string_view check_body::near_keyword(std::string_view word)
 
 bool check_body::is_statement_keyword(std::string_view word)
 {
-    std::string w = folded(word);
+    std::string w = name_folded(word);
     for (std::string_view keyword : statement_keywords)
         if (w == keyword)
             return true;
@@ -269,6 +277,20 @@ void check_body::statement_at(const char* at)
 {
     note_statement(position_here(at));
     listed.clear();
+    if (names_indexed)
+        index_statement(statement_position());
+}
+
+void check_body::statement_end()
+{
+    if (names_indexed)
+        index_statement_end(current_position());
+}
+
+void check_body::model_item()
+{
+    if (names_indexed)
+        indexed_names.model_items.push_back(current_position());
 }
 
 void check_body::declaration(std::string_view name, int endo_exo)
@@ -285,6 +307,8 @@ void check_body::declaration(std::string_view name, int endo_exo)
     if (index >= declared_at.size())
         declared_at.resize(index + 1);
     declared_at[index] = at;
+    if (names_indexed && !in_range)
+        index_name(at, static_cast<int>(name.size()), endo_exo, NAME_DECLARED, id);
     const var* earlier = var_search(name);
     if (earlier != nullptr && earlier->endo_exo != KIND_INDEX)
         add_finding(at, false,
@@ -298,12 +322,18 @@ void check_body::declaration(std::string_view name, int endo_exo)
                         " name with the names after it: a ';' may be missing before it");
 }
 
-void check_body::range(std::string_view name1, std::string_view name2, const name_range& range)
+void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,
+                       int endo_exo)
 {
     std::string_view stem = range.stem;
     int first = range.first;
     int last = range.last;
     range_at = position_of(name1.data());
+    if (names_indexed)
+        indexed_names.ranges.push_back({range_at, static_cast<int>(name1.size()),
+                                        position_of(name2.data()), static_cast<int>(name2.size()),
+                                        static_cast<int>(stem.size()), first, last, endo_exo,
+                                        var_nbr});
     range_members_left = static_cast<long long>(last) - first + 1;
     std::string from = std::string(stem) + std::to_string(first);
     std::string to = std::string(stem) + std::to_string(last);
@@ -337,6 +367,10 @@ void reset_model_check()
     copied_in_string = false;
     std::string().swap(copied_word);
     std::unordered_set<std::string>().swap(copied_uses);
+    assignment_open = false;
+    assignment_at = source_position();
+    assignment_length = 0;
+    std::string().swap(assignment_value);
 }
 
 void check_body::unknown_name(std::string_view name, const char* at, text_ahead ahead,
@@ -348,10 +382,11 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     skip_blanks(r);
     char next = peek(r);
     // The base of an indexed name; GAUSS's own constant.
-    std::string key = folded(name);
+    std::string key = name_folded(name);
     if (next == '$' || key == "pi")
         return;
     bool local = in_model && locals.count(key) != 0;
+    int length = static_cast<int>(name.size());
     if (next == '(') {
         // A call, unless what is in the parentheses is a lead or lag: a
         // number or a loop index, with a sign or none, after a name that
@@ -375,6 +410,8 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         if (!number && (index == nullptr || index->endo_exo != KIND_INDEX))
             return;
         written += ')';
+        if (names_indexed)
+            index_name(here, length, 0, local ? NAME_LOCAL_USED : NAME_UNDECLARED);
         if (local)
             add_finding(here, false,
                         quoted(written) + ": a name defined on a '#' line takes no lead or lag; "
@@ -390,9 +427,13 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         take(r);
         if (peek(r) != '=') {
             locals.insert(key);
+            if (names_indexed)
+                index_name(here, length, 0, NAME_LOCAL);
             return;
         }
     }
+    if (names_indexed)
+        index_name(here, length, 0, local ? NAME_LOCAL_USED : NAME_UNDECLARED);
     // '#' definitions hold in the model's procedures, not in value lines.
     if (local)
         return;
@@ -417,6 +458,7 @@ void check_body::glued_number(const char* at, int length, text_ahead ahead, bool
 
 void check_body::copied_statement(const char* at, int length, text_ahead ahead)
 {
+    end_assignment();
     copied_after_equals = false;
     copied_in_string = false;
     copied_word.clear();
@@ -433,15 +475,22 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     if (next == '\0')
         return;
     source_position here = position_here(at);
-    if (folded(word) == "end" && next == ';') {
+    if (name_folded(word) == "end" && next == ';') {
         add_finding(here, false,
                     "'end;' here closes no block: copied as GAUSS text, it ends the program "
                     "before the statements after it");
         return;
     }
     // An assignment names a GAUSS variable.
-    if (next == '=')
+    if (next == '=') {
+        if (names_indexed) {
+            assignment_open = true;
+            assignment_at = here;
+            assignment_length = static_cast<int>(word.size());
+            assignment_value.clear();
+        }
         return;
+    }
     std::string_view keyword = near_keyword(word);
     if (!keyword.empty())
         add_finding(here, false,
@@ -454,6 +503,12 @@ void check_body::copied_text(const char* text, int length)
 {
     for (int i = 0; i < length; ++i) {
         char c = text[i];
+        if (assignment_open) {
+            if (c == ';' || c == '\n')
+                end_assignment();
+            else if (copied_after_equals && assignment_value.size() <= assignment_value_limit)
+                assignment_value += c;
+        }
         if (copied_in_string) {
             copied_in_string = c != '"';
             continue;
@@ -487,19 +542,41 @@ void check_body::lead_lag(int lead, source_position at)
 
 void check_body::loop_index(std::string_view name)
 {
+    if (names_indexed)
+        index_loop_head(position_of(name.data()), static_cast<int>(name.size()));
     if (last_unknown + 1 == finding_count() && last_unknown_name == name)
         withdraw_finding(last_unknown);
 }
 
-void check_body::use(const var* v)
+void check_body::use(const var* v, const char* at)
 {
     if (in_model || v->endo_exo == KIND_PARAM)
         set_mark(used, v);
+    if (!names_indexed)
+        return;
+    if (at != nullptr)
+        index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
+    else
+        index_built(v->id);
+}
+
+void check_body::index_use(std::string_view name, const char* at)
+{
+    source_position here = position_here(at);
+    note_position(name.data(), here);
+    if (names_indexed)
+        index_name(here, static_cast<int>(name.size()), KIND_INDEX, NAME_INDEX_USED);
 }
 
 void check_body::model_block(bool open)
 {
     in_model = open;
+    if (!names_indexed)
+        return;
+    if (open)
+        indexed_names.model_items.push_back(current_position());
+    else
+        indexed_names.model_end = current_position();
 }
 
 void check_body::value_block(check_block block)
@@ -579,6 +656,14 @@ void check_body::command(check_command_kind command)
 void check_body::listed_name(const char* name)
 {
     listed.push_back(name);
+    if (!names_indexed)
+        return;
+    const var* v = var_search(name);
+    int length = static_cast<int>(std::string_view(name).size());
+    if (v != nullptr && v->endo_exo != KIND_INDEX)
+        index_name(position_of(name), length, v->endo_exo, NAME_USED);
+    else
+        index_name(position_of(name), length, 0, NAME_UNDECLARED);
 }
 
 void check_body::listed_names(const char* command, bool parameters)
@@ -606,13 +691,14 @@ void check_body::listed_names(const char* command, bool parameters)
 void check_body::finish()
 {
     end_copied_word();
+    end_assignment();
     for (const var& v : var_list) {
         // A name declared again is found as its latest entry only.
         if (v.endo_exo == KIND_INDEX || var_search(v.name) != &v)
             continue;
         if (!has_mark(used, v)) {
             if (v.endo_exo == KIND_PARAM) {
-                if (copied_uses.count(folded(v.name)) == 0)
+                if (copied_uses.count(name_folded(v.name)) == 0)
                     add_finding(position_of_entry(v), false,
                                 "parameter '" + v.name +
                                     "' occurs in no equation, '#' line, value expression or "

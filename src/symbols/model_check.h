@@ -49,14 +49,17 @@ void text_at(const void* key, const char* at);
 void text_before(const void* key, const char* at, int back);
 void statement_at(const char* at);
 void declaration(std::string_view name, int endo_exo);
-void range(std::string_view name1, std::string_view name2, const name_range& range);
+void range(std::string_view name1, std::string_view name2, const name_range& range, int endo_exo);
 void unknown_name(std::string_view name, const char* at, text_ahead ahead, bool pound_line);
 void glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter);
 void copied_statement(const char* at, int length, text_ahead ahead);
 void copied_text(const char* text, int length);
 void lead_lag(int lead, source_position at);
 void loop_index(std::string_view name);
-void use(const var* v);
+void use(const var* v, const char* at);
+void index_use(std::string_view name, const char* at);
+void statement_end();
+void model_item();
 void model_block(bool open);
 void value_block(check_block block);
 void periods_statement();
@@ -106,12 +109,13 @@ inline void check_declaration(std::string_view name, int endo_exo)
         check_body::declaration(name, endo_exo);
 }
 
-// A name range that was read: what it declares when that is not the names
-// as written.
-inline void check_range(std::string_view name1, std::string_view name2, const name_range& range)
+// A name range that was read, of kind `endo_exo`: what it declares when
+// that is not the names as written.
+inline void check_range(std::string_view name1, std::string_view name2, const name_range& range,
+                        int endo_exo)
 {
     if (check_only)
-        check_body::range(name1, name2, range);
+        check_body::range(name1, name2, range, endo_exo);
 }
 
 // A name of a block that is not in the table, in the text the token keeps,
@@ -166,11 +170,34 @@ inline void check_loop_index(std::string_view name)
         check_body::loop_index(name);
 }
 
-// A declared variable met in a block or built from an indexed name.
-inline void check_use(const var* v)
+// A declared variable met in a block, written at `at` in the scanner's
+// buffer, or built from an indexed name (`at` null).
+inline void check_use(const var* v, const char* at)
 {
     if (check_only)
-        check_body::use(v);
+        check_body::use(v, at);
+}
+
+// A loop index `name` (the text the token keeps) met in a block at `at`.
+inline void check_index_use(std::string_view name, const char* at)
+{
+    if (check_only)
+        check_body::index_use(name, at);
+}
+
+// The statement being read has ended with the token read last.
+inline void check_statement_end()
+{
+    if (check_only)
+        check_body::statement_end();
+}
+
+// An item of the model block (an equation, a '#' line, a loop) has ended
+// with the token read last.
+inline void check_model_item()
+{
+    if (check_only)
+        check_body::model_item();
 }
 
 // The model block begins or has ended.

@@ -1,6 +1,7 @@
 -- Neovim, headless, on the Vim files of editors/: which files are model
--- files, the syntax file and its highlighting, and :make with the compiler
--- file, each a group that KORVEL_GROUP names (tests/editors/CMakeLists.txt).
+-- files, the syntax file and its highlighting, :make with the compiler
+-- file, and the language server in Neovim's client, each a group that
+-- KORVEL_GROUP names (tests/editors/CMakeLists.txt).
 -- The test ends Neovim itself, with status 1 when a check failed.
 
 local source = os.getenv('KORVEL_SOURCE_DIR')
@@ -176,8 +177,135 @@ function groups.make()
   check(vim.deep_equal(found, expected), 'the sample in the quickfix list:\n  ' .. table.concat(found, '\n  '))
 end
 
--- The language server, started on FileType by editors/nvim, is tested with
--- korvel_lsp: it comes with the server.
+-- The processes that Neovim has started and that still run.
+local function children()
+  local found = {}
+  local me = vim.fn.getpid()
+  for _, pid in ipairs(vim.fn.readdir('/proc')) do
+    if pid:match('^%d+$') then
+      local f = io.open('/proc/' .. pid .. '/stat')
+      if f then
+        local stat = f:read('*a')
+        f:close()
+        local parent = stat:match('%) %S+ (%d+)')
+        if tonumber(parent) == me then
+          table.insert(found, tonumber(pid))
+        end
+      end
+    end
+  end
+  return found
+end
+
+-- A request of the buffer's client, answered within five seconds.
+local function request(method, line, character, extra)
+  local params = {
+    textDocument = { uri = vim.uri_from_bufnr(0) },
+    position = { line = line, character = character },
+  }
+  for k, v in pairs(extra or {}) do
+    params[k] = v
+  end
+  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
+  for _, answer in pairs(answers) do
+    return answer.result, answer.error
+  end
+end
+
+local function diagnostics_text()
+  local found = {}
+  for _, d in ipairs(vim.diagnostic.get(0)) do
+    table.insert(found, string.format('%d:%d:%s', d.lnum, d.col, d.message))
+  end
+  return table.concat(found, '\n  ')
+end
+
+-- The language server in Neovim's own client, started on FileType by
+-- editors/nvim: a misspelt name's diagnostic at its line and column (after
+-- characters of two and four bytes, one and two UTF-16 units), hover,
+-- definition, an edit that fixes the name, references, rename; the server
+-- ends with the client.
+function groups.lsp()
+  local model = work .. '/growth.mod'
+  write_file(model, table.concat({
+    'var y k;',
+    'varexo e;',
+    'parameters alpha;',
+    'alpha = 0.36;',
+    'model;',
+    'y = alpha*k(-1) + e;',
+    'k = /* \195\169\240\159\152\128 */ yy;',
+    'end;',
+  }, '\n') .. '\n')
+  edit(model)
+  local attached = vim.wait(10000, function()
+    return next(vim.lsp.buf_get_clients(0)) ~= nil
+  end, 20)
+  check(attached, 'no language server attached to the model')
+  if not attached then
+    return
+  end
+  local client = select(2, next(vim.lsp.buf_get_clients(0)))
+
+  -- The misspelt name: byte column 17 in Neovim's terms.
+  local found = vim.wait(10000, function()
+    for _, d in ipairs(vim.diagnostic.get(0)) do
+      if d.message:find("'yy' is not declared", 1, true) then
+        return d.lnum == 6 and d.col == 17 and d.end_col == 19
+      end
+    end
+    return false
+  end, 20)
+  check(found, 'the diagnostic of yy at 7:18:\n  ' .. diagnostics_text())
+
+  local hover = request('textDocument/hover', 5, 5)
+  local value = hover and hover.contents and hover.contents.value or ''
+  check(value:find('parameter', 1, true) and value:find('0.36', 1, true),
+        'hover on alpha: ' .. vim.inspect(hover))
+
+  local definition = request('textDocument/definition', 5, 10)
+  local target = definition and (definition[1] or definition) or {}
+  check(target.range and target.range.start.line == 0 and target.range.start.character == 6,
+        'definition of k: ' .. vim.inspect(definition))
+
+  -- The edit that fixes the name clears the diagnostic.
+  vim.api.nvim_buf_set_text(0, 6, 17, 6, 19, { 'y' })
+  local cleared = vim.wait(10000, function()
+    for _, d in ipairs(vim.diagnostic.get(0)) do
+      if d.message:find("'yy'", 1, true) then
+        return false
+      end
+    end
+    return true
+  end, 20)
+  check(cleared, 'the fixed name still has its diagnostic:\n  ' .. diagnostics_text())
+
+  -- References of y, the last one after the two UTF-16 units of the emoji.
+  local references = request('textDocument/references', 5, 0, { context = { includeDeclaration = true } }) or {}
+  local places = {}
+  for _, r in ipairs(references) do
+    table.insert(places, string.format('%d:%d', r.range.start.line, r.range.start.character))
+  end
+  check(table.concat(places, ' ') == '0:4 5:0 6:14', 'references of y: ' .. table.concat(places, ' '))
+
+  -- Rename k, applied by the client.
+  local edit_result = request('textDocument/rename', 0, 6, { newName = 'capital' })
+  if edit_result then
+    vim.lsp.util.apply_workspace_edit(edit_result, client.offset_encoding or 'utf-16')
+  end
+  local lines = vim.api.nvim_buf_get_lines(0, 0, -1, false)
+  check(lines[1] == 'var y capital;' and lines[6] == 'y = alpha*capital(-1) + e;' and
+        lines[7]:match('^capital = '), 'rename of k:\n  ' .. table.concat(lines, '\n  '))
+
+  -- The server ends with its client.
+  local servers = children()
+  check(#servers == 1, 'the server runs as a process of Neovim: ' .. vim.inspect(servers))
+  vim.lsp.stop_client(client.id)
+  local ended = vim.wait(10000, function()
+    return #children() == 0
+  end, 20)
+  check(ended, 'the server is still running: ' .. vim.inspect(children()))
+end
 
 local group = os.getenv('KORVEL_GROUP')
 local ok, err = pcall(groups[group])

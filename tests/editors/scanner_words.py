@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Fails when editors/words.json and the scanner disagree on the words of the
 language: the statement keywords and the state each one leads to, the block
-words, the option words, the closing word and the forms of names and numbers.
+words, the option words, the closing word and the forms of names and numbers;
+and when it and the grammar disagree on the options of each command.
 
-    scanner_words.py SCANNER_L WORDS_JSON
+    scanner_words.py SCANNER_L WORDS_JSON PARSER_Y
 """
 import json
 import re
@@ -69,8 +70,23 @@ def definitions(text):
     return found
 
 
+def command_options(grammar):
+    """{command: options} from the rules opt_X_options of the grammar: the
+    option_Y alternatives of X_option, or the option words written in
+    opt_X_options itself."""
+    found = {}
+    for command, body in re.findall(r"^opt_([a-z_]+)_options\s*:(.*?);", grammar, re.M | re.S):
+        rule = re.search(rf"^{command}_option\s*:(.*?);", grammar, re.M | re.S)
+        if rule:
+            found[command] = set(re.findall(r"option_([a-z_]+)", rule.group(1)))
+        else:
+            found[command] = {w.lower() for w in re.findall(r"\b([A-Z_]+)\b", body)
+                              if w not in ("INUMBER", "DNUMBER", "NAME")}
+    return found
+
+
 def main():
-    scanner_path, words_path = sys.argv[1:3]
+    scanner_path, words_path, grammar_path = sys.argv[1:4]
     with open(scanner_path, encoding="utf-8") as f:
         text = f.read()
     with open(words_path, encoding="utf-8") as f:
@@ -93,13 +109,19 @@ def main():
                               ("decimal", "DECIMAL", words["numbers"]["decimal"])):
         checks.append((f"form of a {label}", {patterns.get(key)}, {value}))
 
+    with open(grammar_path, encoding="utf-8") as f:
+        grammar = command_options(f.read())
+    listed = {k: v for k, v in words["command_options"].items() if k != "about"}
+    for command in sorted(set(grammar) | set(listed)):
+        checks.append((f"options of {command}", grammar.get(command, set()), set(listed.get(command, []))))
+
     failed = False
     for label, in_scanner, in_words in checks:
         if in_scanner != in_words:
             failed = True
             print(f"{label} differ:")
             for w in sorted(in_scanner - in_words, key=str):
-                print(f"  only in the scanner: {w}")
+                print(f"  only in the sources: {w}")
             for w in sorted(in_words - in_scanner, key=str):
                 print(f"  only in words.json:  {w}")
     if failed:

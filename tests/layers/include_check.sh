@@ -11,6 +11,7 @@
 #   values commands        value, shock and covariance writers; commands
 #   grammar scanner        the parser and the scanner
 #   driver                 the programs' entry point and preamble
+#   lsp                    the language server
 # One exception: the grammar reads the scanner's line counter and tells it
 # where an equation may begin (grammar -> scanner). The generated parser.hpp
 # holds the token kinds and yyparse; only the grammar, the scanner and
@@ -30,6 +31,7 @@ layer_of() {
     values|commands) echo 3 ;;
     grammar|scanner) echo 4 ;;
     driver) echo 5 ;;
+    lsp) echo 6 ;;
     *) echo unknown ;;
   esac
 }
@@ -83,6 +85,6 @@ if ! loop=$(printf '%s' "$edges" | tsort 2>&1 >/dev/null); then
 fi
 
 if [ $fail -eq 0 ]; then
-  echo "includes run one way: ground <- symbols <- loops, codegen <- values, commands <- grammar, scanner <- driver"
+  echo "includes run one way: ground <- symbols <- loops, codegen <- values, commands <- grammar, scanner <- driver <- lsp"
 fi
 exit $fail

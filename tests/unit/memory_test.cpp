@@ -11,6 +11,7 @@
 #include <string>
 
 #include "grammar/declarations.h"
+#include "ground/address_checker.h"
 #include "ground/report.h"
 #include "symbols/held_model.h"
 #include "symbols/pool.h"
@@ -19,18 +20,6 @@
 #include "test_streams.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_checker = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_checker = true;
-#else
-constexpr bool address_checker = false;
-#endif
-#else
-constexpr bool address_checker = false;
-#endif
 
 void limit_memory()
 {

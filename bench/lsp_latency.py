@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""How soon the language server publishes the diagnostics of a large model
+after an edit.
+
+    bench/lsp_latency.py [--server PROGRAM] [--size MB] [--edits N] [--kind KIND]
+
+Writes a model of SIZE MB (default 1) with bench/generate.py (KIND, default
+flat) into a temporary folder, opens it in the server (default
+build/korvel_lsp) as an editor would, then makes N edits (default 20), one
+at a time: each types a character into an equation or takes it back, and
+the time from sending the change to receiving the diagnostics of that very
+version is measured. Prints the median and the slowest of them, which
+include the server's wait for more changes (its debounce), the check in a
+process of its own, and the diagnostics' JSON on both sides.
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--server", default=os.path.join(ROOT, "build", "korvel_lsp"))
+    parser.add_argument("--size", type=int, default=1)
+    parser.add_argument("--edits", type=int, default=20)
+    parser.add_argument("--kind", default="flat")
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "model.mod")
+        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "generate.py"), args.kind,
+                        str(args.size), path], check=True, stdout=subprocess.DEVNULL)
+        with open(path, encoding="ascii") as f:
+            text = f.read()
+    lines = text.split("\n")
+    # The line of the model block's first equation, where the edits go.
+    line = lines.index("model;") + 1
+
+    server = subprocess.Popen([args.server], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def send(message):
+        body = json.dumps(message).encode()
+        server.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        server.stdin.flush()
+
+    def receive():
+        length = 0
+        while True:
+            header = server.stdout.readline()
+            if not header:
+                sys.exit("the server ended")
+            if header in (b"\r\n", b"\n"):
+                break
+            if header.lower().startswith(b"content-length:"):
+                length = int(header.split(b":")[1])
+        return json.loads(server.stdout.read(length))
+
+    def diagnostics_of(version):
+        while True:
+            m = receive()
+            if m.get("method") == "textDocument/publishDiagnostics" and m["params"]["version"] == version:
+                return m["params"]["diagnostics"]
+
+    uri = "file://" + path
+    send({"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}})
+    receive()
+    send({"jsonrpc": "2.0", "method": "initialized", "params": {}})
+    send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
+          "params": {"textDocument": {"uri": uri, "languageId": "korvel", "version": 1, "text": text}}})
+    count = len(diagnostics_of(1))
+
+    times = []
+    for version in range(2, args.edits + 2):
+        typed = version % 2 == 0
+        change = {"range": {"start": {"line": line, "character": 0},
+                            "end": {"line": line, "character": 0 if typed else 1}},
+                  "text": " " if typed else ""}
+        start = time.perf_counter()
+        send({"jsonrpc": "2.0", "method": "textDocument/didChange",
+              "params": {"textDocument": {"uri": uri, "version": version}, "contentChanges": [change]}})
+        diagnostics_of(version)
+        times.append((time.perf_counter() - start) * 1000)
+        # Edits a little apart, as typing is.
+        time.sleep(0.05)
+
+    send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
+    receive()
+    send({"jsonrpc": "2.0", "method": "exit"})
+    server.wait(10)
+    size = len(text.encode()) / 2 ** 20
+    print(f"diagnostics of a {size:.1f} MB model ({args.kind}, {count} diagnostics) after an edit: "
+          f"median {statistics.median(times):.0f} ms, slowest {max(times):.0f} ms over {len(times)} edits")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,109 @@
+// Conversions between byte offsets, positions and places.
+#include "lsp/positions.h"
+
+#include <algorithm>
+
+namespace {
+
+// The bytes of the UTF-8 sequence that begins with `lead`, as far as the
+// text holds them; a byte that begins none counts as one of its own.
+std::size_t sequence_length(unsigned char lead)
+{
+    if (lead < 0xC0)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return lead < 0xF8 ? 4 : 1;
+}
+
+// The code units of a sequence of `bytes` bytes.
+int units(std::size_t bytes, position_encoding encoding)
+{
+    switch (encoding) {
+    case position_encoding::utf8: return static_cast<int>(bytes);
+    case position_encoding::utf16: return bytes == 4 ? 2 : 1;
+    case position_encoding::utf32: return 1;
+    }
+    return 1;
+}
+
+// The line that holds `offset`.
+std::size_t line_of(const std::vector<std::size_t>& lines, std::size_t offset)
+{
+    auto after = std::upper_bound(lines.begin(), lines.end(), offset);
+    return static_cast<std::size_t>(after - lines.begin()) - 1;
+}
+
+} // namespace
+
+std::vector<std::size_t> line_starts(std::string_view text)
+{
+    std::vector<std::size_t> lines{0};
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+        lines.push_back(i + 1);
+    return lines;
+}
+
+std::size_t line_end(std::string_view text, const std::vector<std::size_t>& lines,
+                     std::size_t offset)
+{
+    std::size_t line = line_of(lines, std::min(offset, text.size()));
+    std::size_t end = line + 1 < lines.size() ? lines[line + 1] - 1 : text.size();
+    if (end > lines[line] && line + 1 < lines.size() && text[end - 1] == '\r')
+        --end;
+    return end;
+}
+
+std::size_t offset_of(std::string_view text, const std::vector<std::size_t>& lines, lsp_position p,
+                      position_encoding encoding)
+{
+    if (p.line < 0)
+        return 0;
+    if (static_cast<std::size_t>(p.line) >= lines.size())
+        return text.size();
+    std::size_t offset = lines[static_cast<std::size_t>(p.line)];
+    std::size_t end = line_end(text, lines, offset);
+    int counted = 0;
+    while (offset < end && counted < p.character) {
+        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(text[offset])),
+                                     end - offset);
+        int n = units(bytes, encoding);
+        // A position inside a character stands before it.
+        if (counted + n > p.character)
+            break;
+        counted += n;
+        offset += bytes;
+    }
+    return offset;
+}
+
+lsp_position position_at(std::string_view text, const std::vector<std::size_t>& lines,
+                         std::size_t offset, position_encoding encoding)
+{
+    offset = std::min(offset, text.size());
+    std::size_t line = line_of(lines, offset);
+    std::size_t p = lines[line];
+    int counted = 0;
+    while (p < offset) {
+        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(text[p])), offset - p);
+        counted += units(bytes, encoding);
+        p += bytes;
+    }
+    return {static_cast<int>(line), counted};
+}
+
+std::size_t offset_of_place(std::string_view text, const std::vector<std::size_t>& lines,
+                            source_position at)
+{
+    if (at.line <= 0)
+        return 0;
+    if (static_cast<std::size_t>(at.line) > lines.size())
+        return text.size();
+    std::size_t start = lines[static_cast<std::size_t>(at.line) - 1];
+    if (at.line == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        start += 3;
+    std::size_t column = at.column > 0 ? static_cast<std::size_t>(at.column) - 1 : 0;
+    return std::min(start + column, text.size());
+}

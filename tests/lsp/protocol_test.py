@@ -1,0 +1,401 @@
+#!/usr/bin/env python3
+"""The language server alone, spoken to over its standard streams as a
+client would: the framing of messages, the protocol's errors, shutdown and
+exit, the diagnostics of open, changed and saved documents, hostile
+documents, and the server's memory over many edits.
+
+    protocol_test.py KORVEL_LSP GROUP
+
+GROUP is one of the functions named group_* below. Each group starts the
+server itself and leaves nothing running; it exits with status 1 when a
+check failed, 77 when the group does not apply to this build.
+"""
+import json
+import os
+import queue
+import subprocess
+import sys
+import threading
+import time
+
+SERVER = sys.argv[1] if len(sys.argv) > 1 else "korvel_lsp"
+SANITIZED = os.environ.get("KORVEL_SANITIZED") == "1"
+failures = []
+
+
+def check(ok, message):
+    if not ok:
+        failures.append(message)
+    return ok
+
+
+class Server:
+    """The server in a process of its own, its messages read by a thread."""
+
+    def __init__(self, *args):
+        self.process = subprocess.Popen([SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.messages = queue.Queue()
+        self.next_id = 100
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        out = self.process.stdout
+        while True:
+            header = b""
+            while not header.endswith(b"\r\n\r\n"):
+                c = out.read(1)
+                if not c:
+                    self.messages.put(None)
+                    return
+                header += c
+            length = [int(line.split(b":")[1]) for line in header.split(b"\r\n")
+                      if line.lower().startswith(b"content-length:")][0]
+            self.messages.put(json.loads(out.read(length)))
+
+    def write(self, data):
+        self.process.stdin.write(data)
+        self.process.stdin.flush()
+
+    def send(self, message):
+        body = json.dumps(message).encode()
+        self.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+
+    def receive(self, timeout=20):
+        try:
+            return self.messages.get(timeout=timeout)
+        except queue.Empty:
+            return None
+
+    def request(self, method, params=None, timeout=20):
+        """Sends a request and gives its response; the notifications that
+        come before it are kept in self.notes."""
+        self.next_id += 1
+        message = {"jsonrpc": "2.0", "id": self.next_id, "method": method}
+        if params is not None:
+            message["params"] = params
+        self.send(message)
+        return self.response(self.next_id, timeout)
+
+    def response(self, id, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            m = self.receive(max(0.01, end - time.monotonic()))
+            if m is None:
+                return None
+            if m.get("id") == id and "method" not in m:
+                return m
+            self.notes.append(m)
+        return None
+
+    notes = []
+
+    def notify(self, method, params):
+        self.send({"jsonrpc": "2.0", "method": method, "params": params})
+
+    def initialize(self, capabilities=None):
+        self.notes = []
+        r = self.request("initialize", {"processId": None, "rootUri": None,
+                                        "capabilities": capabilities or {}})
+        self.notify("initialized", {})
+        return r
+
+    def diagnostics(self, uri, version=None, timeout=30):
+        """The next diagnostics published for `uri` (of `version`, when
+        given), from the notes kept or as they come."""
+        end = time.monotonic() + timeout
+        while True:
+            for i, m in enumerate(self.notes):
+                if (m.get("method") == "textDocument/publishDiagnostics" and m["params"]["uri"] == uri
+                        and (version is None or m["params"].get("version") == version)):
+                    del self.notes[:i + 1]
+                    return m["params"]
+            if time.monotonic() > end:
+                return None
+            m = self.receive(max(0.01, end - time.monotonic()))
+            if m is None:
+                return None
+            self.notes.append(m)
+
+    def open(self, uri, text, version=1):
+        self.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "korvel",
+                                                              "version": version, "text": text}})
+
+    def change(self, uri, version, changes):
+        self.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": version},
+                                               "contentChanges": changes})
+
+    def children(self):
+        """The processes the server has started and that still run."""
+        found = []
+        for pid in os.listdir("/proc"):
+            if pid.isdigit():
+                try:
+                    with open(f"/proc/{pid}/stat") as f:
+                        fields = f.read().rsplit(")", 1)[1].split()
+                    if int(fields[1]) == self.process.pid:
+                        found.append(int(pid))
+                except OSError:
+                    pass
+        return found
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.process.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def resident_kb(self):
+        with open(f"/proc/{self.process.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def close(self, timeout=10):
+        """Closes the server's input and gives its exit status."""
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return None
+
+
+MODEL = """var y k;
+varexo e;
+parameters alpha;
+alpha = 0.36;
+model;
+y = alpha*k(-1) + e;
+k = y;
+end;
+"""
+
+
+def error_code(response):
+    return response.get("error", {}).get("code") if response else None
+
+
+def group_framing():
+    s = Server()
+    # A request before initialize.
+    check(error_code(s.request("textDocument/hover", {})) == -32002, "a request before initialize")
+    check(s.initialize()["result"]["capabilities"]["textDocumentSync"]["change"] == 2, "initialize")
+    # A message written a byte at a time, and one whose header ends with
+    # bare line feeds.
+    body = json.dumps({"jsonrpc": "2.0", "id": 1, "method": "shutdown_no_such"}).encode()
+    for byte in b"Content-Length: %d\r\n\r\n" % len(body) + body:
+        s.write(bytes([byte]))
+    check(error_code(s.response(1)) == -32601, "a message written a byte at a time")
+    body = json.dumps({"jsonrpc": "2.0", "id": 2, "method": "no/such/method"}).encode()
+    s.write(b"content-length:%d\n\n" % len(body) + body)
+    check(error_code(s.response(2)) == -32601, "a header of bare line feeds and lower case")
+    # Two messages in one write.
+    one = json.dumps({"jsonrpc": "2.0", "id": 3, "method": "a"}).encode()
+    two = json.dumps({"jsonrpc": "2.0", "id": 4, "method": "b"}).encode()
+    s.write(b"Content-Length: %d\r\n\r\n%s" % (len(one), one) + b"Content-Length: %d\r\n\r\n%s" % (len(two), two))
+    check(error_code(s.response(3)) == -32601 and error_code(s.response(4)) == -32601, "two messages in one write")
+    # Bad JSON, JSON that is no request, a header without a length, a body
+    # too long to take: each has its error reply, and the next message is
+    # read as usual.
+    def framed(text):
+        return b"Content-Length: %d\r\n\r\n" % len(text) + text
+
+    for data, code, id, label in (
+            (framed(b'{"id": 1,'), -32700, None, "bad JSON"),
+            (framed(b"[]"), -32600, None, "an array"),
+            (framed(b'{"id": 5}'), -32600, 5, "no method"),
+            (framed(b'{"id": true, "method": "x"}'), -32600, None, "an id of the wrong type"),
+            (framed(b'{"id": 6, "method": 7}'), -32600, 6, "a method that is no string"),
+            (b"Content-Type: x\r\n\r\n", -32700, None, "no Content-Length"),
+            (b"Content-Length: 12x\r\n\r\n", -32700, None, "a length that is no number"),
+            (b"Content-Length: 99999999999\r\n\r\n" + b"x" * 1000, -32700, None, "a body too long")):
+        s.write(data)
+        m = s.receive()
+        check(m is not None and m.get("id") == id and error_code(m) == code, f"{label}: {m}")
+    # After the body too long, 99999999999 - 1000 bytes are still dropped:
+    # a new server serves on, in the encoding of positions offered first
+    # among those it knows.
+    s.close()
+    s = Server()
+    r = s.initialize({"general": {"positionEncodings": ["utf-32", "utf-8"]}})
+    check(r["result"]["capabilities"]["positionEncoding"] == "utf-8", f"the encoding agreed on: {r}")
+    # Params of the wrong shape, and an unknown notification, which is
+    # ignored: the next response is the next request's.
+    check(error_code(s.request("textDocument/hover", {"textDocument": 3})) == -32602, "params of the wrong shape")
+    s.notify("no/such/notification", {})
+    s.notify("$/setTrace", {"value": "off"})
+    check(s.request("shutdown")["result"] is None, "shutdown after an unknown notification")
+    check(error_code(s.request("textDocument/hover", {})) == -32600, "a request after shutdown")
+    s.notify("exit", {})
+    check(s.process.wait(10) == 0, "exit after shutdown ends with status 0")
+    # exit without shutdown: status 1; input closed: the server ends.
+    s = Server()
+    s.initialize()
+    s.notify("exit", {})
+    check(s.process.wait(10) == 1, "exit without shutdown ends with status 1")
+    s = Server()
+    s.initialize()
+    check(s.close() is not None, "the server ends when its input closes")
+
+
+def group_documents():
+    s = Server()
+    s.initialize()
+    uri = "file:///work/model.mod"
+    # Open: a misspelt name.
+    s.open(uri, MODEL.replace("k = y;", "k = yy;"))
+    d = s.diagnostics(uri, 1)
+    found = [(x["range"], x["message"], x["severity"]) for x in d["diagnostics"]] if d else []
+    check(({"start": {"line": 6, "character": 4}, "end": {"line": 6, "character": 6}},
+           "'yy' is not declared; it is copied into the program as it stands", 2) in found,
+          f"the misspelt name on open: {found}")
+    # Changes come fast: the check of the newest text is published, at
+    # its version; an edit that fixes the name clears the finding.
+    for version in range(2, 12):
+        s.change(uri, version, [{"range": {"start": {"line": 6, "character": 4},
+                                           "end": {"line": 6, "character": 6}}, "text": "yy"}])
+    s.change(uri, 12, [{"range": {"start": {"line": 6, "character": 4},
+                                  "end": {"line": 6, "character": 6}}, "text": "y"}])
+    d = s.diagnostics(uri, 12)
+    check(d is not None and not any("yy" in x["message"] for x in d["diagnostics"]),
+          f"the fixed name clears its finding: {d}")
+    stale = [m for m in s.notes if m.get("method") == "textDocument/publishDiagnostics"
+             and m["params"].get("version") not in (12, None)]
+    check(len(stale) <= 2, f"fast changes are checked a few times, not each: {len(stale)}")
+    # Save: published again.
+    s.notify("textDocument/didSave", {"textDocument": {"uri": uri}})
+    check(s.diagnostics(uri, 12, timeout=10) is not None, "published on save")
+    # A parse error is an error at its line.
+    s.change(uri, 13, [{"text": "var y;\nmodel;\ny = 1\nend;\n"}])
+    d = s.diagnostics(uri, 13)
+    errors = [x for x in d["diagnostics"] if x["severity"] == 1] if d else []
+    check(len(errors) == 1 and errors[0]["range"]["start"]["line"] == 3, f"a parse error: {d}")
+    # UTF-16: the name after a character of two code units.
+    s.change(uri, 14, [{"text": "var y;\nmodel; // \U0001F600 \u00e9\ny = y(-1) + zz; // \U0001F600\nend;\n"}])
+    s.change(uri, 15, [{"range": {"start": {"line": 2, "character": 0}, "end": {"line": 2, "character": 0}},
+                        "text": "/*\U0001F600*/"}])
+    d = s.diagnostics(uri, 15)
+    ranges = [x["range"] for x in d["diagnostics"] if "'zz'" in x["message"]] if d else []
+    check(ranges == [{"start": {"line": 2, "character": 18}, "end": {"line": 2, "character": 20}}],
+          f"a place after a character of two UTF-16 units: {ranges}")
+    hover = s.request("textDocument/hover", {"textDocument": {"uri": uri},
+                                             "position": {"line": 2, "character": 6}})
+    check(hover and "endogenous" in hover["result"]["contents"]["value"], f"hover after the edit: {hover}")
+    # Close: the diagnostics are emptied.
+    s.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+    d = s.diagnostics(uri)
+    check(d is not None and d["diagnostics"] == [], "closed: no diagnostics")
+    s.request("shutdown")
+    s.notify("exit", {})
+    check(s.process.wait(10) == 0, "exit")
+
+
+def hostile_cases(s, cases):
+    """Opens each document, waits for its diagnostics and sees the server
+    answer about another document after it."""
+    other = "file:///work/other.mod"
+    s.open(other, MODEL)
+    check(s.diagnostics(other) is not None, "the plain model")
+    for name, text, expected in cases:
+        uri = f"file:///work/{name}.mod"
+        s.open(uri, text)
+        d = s.diagnostics(uri, timeout=120)
+        messages = [x["message"] for x in d["diagnostics"]] if d else []
+        check(d is not None, f"{name}: no diagnostics")
+        if expected:
+            check(any(expected in m for m in messages), f"{name}: {messages[:3]}")
+        hover = s.request("textDocument/hover", {"textDocument": {"uri": other},
+                                                 "position": {"line": 5, "character": 0}})
+        check(hover is not None and hover.get("result") is not None, f"{name}: the server serves on: {hover}")
+        s.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+
+
+SLOW = "var y;\nmodel;\n" + "y = y(123456789) + y(-123456789);\n" * 3 + "end;\n"
+
+
+def group_hostile():
+    s = Server("--time-limit=2", "--memory-limit=512")
+    s.initialize()
+    cases = [
+        ("binary", bytes(range(256)).decode("latin-1") * 40, None),
+        ("nested", "var y;\nmodel;\ny = " + "(" * 10000 + "1" + ")" * 10000 + ";\nend;\n", "parser stack"),
+        ("slow", SLOW, "took too long"),
+    ]
+    # The address checker has no limit of address space to run into.
+    if not SANITIZED:
+        cases.append(("range", "var huge1-huge999999999;\nmodel;\nhuge1 = 1;\nend;\n", "out of memory"))
+    hostile_cases(s, cases)
+    # Input closed during a check: the check's process ends with the server.
+    # Another document waits for that check without the server spinning.
+    s.open("file:///work/slow2.mod", SLOW)
+    time.sleep(0.3)
+    s.open("file:///work/waiting.mod", MODEL)
+    busy = s.cpu_seconds()
+    time.sleep(1)
+    busy = s.cpu_seconds() - busy
+    check(busy < 0.3, f"the server's own processor time while a document waits: {busy} s")
+    running = s.children()
+    check(len(running) == 1, f"a check runs in a process of its own: {running}")
+    s.close()
+    time.sleep(0.2)
+    left = [pid for pid in running if os.path.exists(f"/proc/{pid}")]
+    check(not left, f"left running: {left}")
+
+
+def group_large():
+    # 100 MB of equations, checked within the default limits.
+    s = Server()
+    s.initialize()
+    line = "y = 0.5*y(-1) + 0.25*y(+1) + 0.125;\n"
+    hostile_cases(s, [("large", "var y;\nmodel;\n" + line * (100 * 2 ** 20 // len(line)) + "end;\n", None)])
+    s.close()
+
+
+def group_memory():
+    s = Server()
+    s.initialize()
+    uri = "file:///work/model.mod"
+    s.open(uri, MODEL)
+    s.diagnostics(uri, 1)
+    version = 1
+    sizes = []
+    for round in range(10):
+        for edit in range(1000):
+            version += 1
+            # Type a name and take it back.
+            line, text = (5, "+ e") if version % 2 == 0 else (5, "")
+            end = 22 if text == "" else 19
+            s.change(uri, version, [{"range": {"start": {"line": line, "character": 19},
+                                               "end": {"line": line, "character": end}}, "text": text}])
+            # Now and then the change is checked.
+            if edit % 100 == 99:
+                check(s.diagnostics(uri, version, timeout=30) is not None, f"{version}: diagnostics")
+                s.notes = []
+        sizes.append(s.resident_kb())
+    check(sizes[-1] - sizes[1] < 1024, f"resident memory over 10,000 edits (KB): {sizes}")
+    print("resident memory after each 1000 edits (KB):", sizes)
+    s.close()
+
+
+def main():
+    group = sys.argv[2]
+    if group == "memory" and SANITIZED:
+        print("skipped: the address checker's own memory varies")
+        sys.exit(77)
+    if group == "large" and SANITIZED:
+        print("skipped: 100 MB under the address checker take too long")
+        sys.exit(77)
+    globals()["group_" + group]()
+    for f in failures:
+        print("FAILED:", f)
+    if failures:
+        sys.exit(1)
+    print(f"protocol {group}: every check passed")
+
+
+if __name__ == "__main__":
+    main()
