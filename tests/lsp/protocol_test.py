@@ -12,15 +12,23 @@ check failed, 77 when the group does not apply to this build.
 """
 import json
 import os
+import pathlib
 import queue
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
 SERVER = sys.argv[1] if len(sys.argv) > 1 else "korvel_lsp"
 SANITIZED = os.environ.get("KORVEL_SANITIZED") == "1"
 failures = []
+
+
+def document_uri(name):
+    """The uri of a document named `name`: only a label to the server,
+    which opens nothing by it."""
+    return pathlib.Path(tempfile.gettempdir(), "korvel-protocol-test", name + ".mod").as_uri()
 
 
 def check(ok, message):
@@ -245,7 +253,7 @@ def group_framing():
 def group_documents():
     s = Server()
     s.initialize()
-    uri = "file:///work/model.mod"
+    uri = document_uri("model")
     # Open: a misspelt name.
     s.open(uri, MODEL.replace("k = y;", "k = yy;"))
     d = s.diagnostics(uri, 1)
@@ -297,11 +305,11 @@ def group_documents():
 def hostile_cases(s, cases):
     """Opens each document, waits for its diagnostics and sees the server
     answer about another document after it."""
-    other = "file:///work/other.mod"
+    other = document_uri("other")
     s.open(other, MODEL)
     check(s.diagnostics(other) is not None, "the plain model")
     for name, text, expected in cases:
-        uri = f"file:///work/{name}.mod"
+        uri = document_uri(name)
         s.open(uri, text)
         d = s.diagnostics(uri, timeout=120)
         messages = [x["message"] for x in d["diagnostics"]] if d else []
@@ -331,9 +339,9 @@ def group_hostile():
     hostile_cases(s, cases)
     # Input closed during a check: the check's process ends with the server.
     # Another document waits for that check without the server spinning.
-    s.open("file:///work/slow2.mod", SLOW)
+    s.open(document_uri("slow2"), SLOW)
     time.sleep(0.3)
-    s.open("file:///work/waiting.mod", MODEL)
+    s.open(document_uri("waiting"), MODEL)
     busy = s.cpu_seconds()
     time.sleep(1)
     busy = s.cpu_seconds() - busy
@@ -358,7 +366,7 @@ def group_large():
 def group_memory():
     s = Server()
     s.initialize()
-    uri = "file:///work/model.mod"
+    uri = document_uri("model")
     s.open(uri, MODEL)
     s.diagnostics(uri, 1)
     version = 1
