@@ -8,8 +8,10 @@
 // The check stands beside the translation: the scanner, the loops and the
 // writers call the hooks below wherever they meet what a check looks at,
 // and each hook returns at once unless the run is a check. A hook is an
-// inline test of check_only in front of its body in model_check.cpp, so
-// that a translation pays one test of a flag where it meets one. The
+// inline test of check_only in front of its body, which lives in the room
+// of its family of checks (check_*.cpp; the places and the state of a
+// check in model_check.cpp), so that a translation pays one test of a flag
+// where it meets one. The
 // grammar notes each declared name before it enters the table
 // (grammar/declarations.h); the table itself calls nothing of the check.
 // The findings go through the check mode's store (ground/findings.h).
@@ -86,7 +88,6 @@ inline void check_text_at(const void* key, const char* at)
         check_body::text_at(key, at);
 }
 
-// A statement keyword at `at`.
 // The same for a text that begins `back` bytes before `at`, on its line,
 // where the buffer may no longer hold it.
 inline void check_text_before(const void* key, const char* at, int back)
@@ -95,6 +96,7 @@ inline void check_text_before(const void* key, const char* at, int back)
         check_body::text_before(key, at, back);
 }
 
+// A statement keyword at `at`.
 inline void check_statement_at(const char* at)
 {
     if (check_only)

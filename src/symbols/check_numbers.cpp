@@ -1,0 +1,35 @@
+// Numbers glued to names, and leads and lags that run far.
+#include <cstdint>
+#include <string>
+
+#include "ground/findings.h"
+#include "symbols/model_check.h"
+#include "symbols/model_check_rooms.h"
+
+void check_body::glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
+{
+    ahead_reader r{ahead.next, ahead.at};
+    std::string name = take_name(r);
+    // 1.5e and 2e+1x: an exponent letter left without its digits.
+    if (name.empty() || (exponent_letter && name.size() == 1))
+        return;
+    std::string written = std::string(at, static_cast<std::size_t>(length)) + name;
+    add_finding(position_here(at), false,
+                quoted(written) + " is a number glued to a name: nothing multiplies them, and "
+                                  "GAUSS reads " + quoted(written) + " as one word");
+}
+
+void check_body::lead_lag(int lead, source_position at)
+{
+    if (at.line == 0)
+        at = current_position();
+    std::uint64_t place = static_cast<std::uint64_t>(static_cast<std::uint32_t>(at.line)) << 32 |
+                          static_cast<std::uint32_t>(at.column);
+    if (!checked.far_leads.insert(place).second)
+        return;
+    long long periods = lead < 0 ? -static_cast<long long>(lead) : lead;
+    add_finding(at, false,
+                std::string(lead < 0 ? "a lag" : "a lead") + " of " + std::to_string(periods) +
+                    " periods, beyond " + std::to_string(check_lead_limit) +
+                    ": the program holds that many rows for it");
+}

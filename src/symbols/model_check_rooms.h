@@ -1,0 +1,110 @@
+// What the rooms of the model check share: the marks and notes each family
+// of checks keeps while a check reads the file, in one record that a reset
+// replaces with a fresh one, and the few words and helpers several of them
+// use. Only the rooms (model_check.cpp and check_*.cpp) include it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "ground/findings.h"
+
+struct var;
+
+// Declarations (check_declarations.cpp): per entry, by its number in
+// declaration order, its place and whether it is used; the place of the
+// name range being declared, and how many of its names are still to come.
+struct declaration_marks {
+    std::vector<source_position> declared_at;
+    std::vector<char> used;
+    source_position range_at;
+    long long range_members_left = 0;
+};
+
+// The order of the statements (check_order.cpp): whether a solution is
+// asked for, the first value block and its kind, the first block of
+// deterministic shocks, whether an initval block and a periods statement
+// have been read.
+struct order_marks {
+    bool solution_wanted = false;
+    const char* first_value_block = nullptr;
+    int first_value_block_line = 0;
+    int shocks_line = 0;
+    bool initval_read = false;
+    bool periods_read = false;
+};
+
+// Names read in blocks (check_names.cpp): names defined on '#' lines,
+// folded to lower case, and the finding about the last undeclared name,
+// while it is the last one.
+struct name_marks {
+    std::unordered_set<std::string> locals;
+    std::size_t last_unknown = static_cast<std::size_t>(-1);
+    std::string last_unknown_name;
+};
+
+// Copied statements (check_copied.cpp): whether the first '=' of the one
+// being read has been passed, whether a string is open, the word under way;
+// the names written after an '=' of any copied statement, folded to lower
+// case. And a copied statement that begins name = ..., while it is read,
+// for the index of names: the name's place and length, and the value after
+// the '='.
+struct copied_marks {
+    bool after_equals = false;
+    bool in_string = false;
+    std::string word;
+    std::unordered_set<std::string> uses;
+    bool assignment_open = false;
+    source_position assignment_at;
+    int assignment_length = 0;
+    std::string assignment_value;
+};
+
+struct model_check_state {
+    // Whether the model block is being read.
+    bool in_model = false;
+    declaration_marks declarations;
+    order_marks order;
+    name_marks names;
+    // The places of leads and lags already reported (check_numbers.cpp): a
+    // loop resolves one written lead once per pass.
+    std::unordered_set<std::uint64_t> far_leads;
+    // The names of the command's name list being read (check_lists.cpp).
+    std::vector<const char*> listed;
+    copied_marks copied;
+};
+
+extern model_check_state checked;
+
+// The words of the findings about a kind of entry: "endogenous", "a ".
+const char* kind_name(int endo_exo);
+const char* article(int endo_exo);
+std::string quoted(std::string_view s);
+
+// The place where entry `v` was declared, and whether it is used.
+source_position position_of_entry(const var& v);
+void mark_used(const var* v);
+bool is_used(const var& v);
+
+// The ends of a copied statement's word and assignment, which the end of
+// the file ends too.
+void end_copied_word();
+void end_assignment();
+
+// Reading the bytes ahead of a match one by one, up to the end of the
+// buffer (text_ahead, symbols/model_check.h): `taken` of them are read.
+struct ahead_reader {
+    char next;
+    const char* at;
+    std::size_t taken = 0;
+    bool ended = false;
+};
+
+char peek(const ahead_reader& r);
+char take(ahead_reader& r);
+void skip_blanks(ahead_reader& r);
+// The name characters ahead, taken.
+std::string take_name(ahead_reader& r);
