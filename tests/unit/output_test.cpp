@@ -133,6 +133,7 @@ TEST(Output, TwoCharacterOperatorsAreNeverCut)
         {{a80, ".", "^" + b85}, a80 + "\n.^" + b85},
         // No operator: the break falls as always.
         {{a79, ".", "+"}, a79 + ".\n+"},
+        {{a79, ".", "="}, a79 + ".\n="},
         {{a79, "=", "*"}, a79 + "=\n*"},
         {{a79, "<", ">"}, a79 + "<\n>"},
         {{a79, "*", "/", "="}, a79 + "*\n/="},
