@@ -117,12 +117,19 @@ else
   echo "skipped: no emacs to open model files with the package's files"
 fi
 
-command -v lintian >/dev/null 2>&1 || "$root/scripts/install_packages.sh" lintian
-# Run as root, lintian warns that it is; that line is no finding.
-if ! lintian --fail-on error,warning,info --display-info "$deb" 2> >(grep -v "running with root privileges" >&2); then
-  echo "lintian has findings on $deb"
-  exit 1
+# The programs of a build with the sanitizers are no programs to ship, and
+# go without the hardening that lintian looks for.
+if grep -q "^KORVEL_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "skipped: lintian, on the package of a build with the sanitizers"
+else
+  command -v lintian >/dev/null 2>&1 || "$root/scripts/install_packages.sh" lintian
+  # Run as root, lintian warns that it is; that line is no finding.
+  if ! lintian --fail-on error,warning,info --display-info "$deb" 2> >(grep -v "running with root privileges" >&2); then
+    echo "lintian has findings on $deb"
+    exit 1
+  fi
+  echo "lintian: no findings"
 fi
 
-echo "package checked: programs, language server, compressed manual page, guide, copyright, changelog, examples, editor files, dependencies, Emacs's start and lintian"
+echo "package checked: programs, language server, compressed manual page, guide, copyright, changelog, examples, editor files, dependencies and Emacs's start"
 echo "$deb"
