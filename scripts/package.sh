@@ -10,8 +10,11 @@
 #
 # The check: the package is named korvel, names its run-time libraries, and
 # installs the three programs and the language server, the manual page
-# (compressed), the user's guide, the copyright notice, the example models
-# and the editor files. The last line printed is the path of the package.
+# (compressed), the user's guide, the copyright notice, the changelog, the
+# example models and the editor files; Emacs, started as Debian starts it
+# with the package's files, opens model files in korvel-mode; lintian
+# finds nothing to say, not even for information (it is installed when
+# missing). The last line printed is the path of the package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -40,8 +43,9 @@ fail=0
 files=$(dpkg-deb -c "$deb")
 editor_files=()
 for path in ./usr/bin/korvel_plain ./usr/bin/korvel_incl ./usr/bin/korvel_incl_gnu ./usr/bin/korvel_lsp \
-            ./usr/share/man/man1/korvel.1.gz ./usr/share/doc/korvel/README.md \
-            ./usr/share/doc/korvel/copyright; do
+            ./usr/share/man/man1/korvel_plain.1.gz ./usr/share/doc/korvel/README.md \
+            ./usr/share/doc/korvel/copyright ./usr/share/doc/korvel/changelog.Debian.gz \
+            ./etc/emacs/site-start.d/50korvel-mode.el; do
   if ! grep -q " $path\$" <<<"$files"; then
     echo "missing from the package: $path"
     fail=1
@@ -66,8 +70,8 @@ for example in "$root"/examples/*.mod; do
     fail=1
   fi
 done
-for program in korvel_plain korvel_incl korvel_incl_gnu korvel_lsp; do
-  if ! grep -q " ./usr/share/man/man1/$program.1.gz -> korvel.1.gz\$" <<<"$files"; then
+for program in korvel_incl korvel_incl_gnu korvel_lsp; do
+  if ! grep -q " ./usr/share/man/man1/$program.1.gz -> korvel_plain.1.gz\$" <<<"$files"; then
     echo "missing from the package: the manual page link $program.1"
     fail=1
   fi
@@ -78,10 +82,54 @@ for lib in libc6 libstdc++6; do
   grep -q "$lib" <<<"$depends" || { echo "the package does not depend on $lib: $depends"; fail=1; }
 done
 
+grep -qx /etc/emacs/site-start.d/50korvel-mode.el < <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles) ||
+  { echo "the Emacs start file is no conffile"; fail=1; }
+
 if [ $fail -ne 0 ]; then
   echo "package contents:"
   echo "$files"
   exit 1
 fi
-echo "package checked: programs, language server, compressed manual page, guide, copyright, examples, editor files and dependencies are in place"
+
+# Emacs as Debian starts it, with the package's files alone: the start file
+# from site-start.d, the mode on the load path. A .mod file that declares a
+# model opens in korvel-mode ahead of Modula-2's mode, an other .mod file in
+# that mode, a .mdl file in korvel-mode; the mode is loaded only when a
+# model file opens.
+if command -v emacs >/dev/null 2>&1; then
+  root_dir=$(mktemp -d)
+  trap 'rm -rf "$root_dir"' EXIT
+  dpkg-deb -x "$deb" "$root_dir"
+  printf 'var y;\nvarexo e;\nmodel;\ny = e;\nend;\n' > "$root_dir/model.mod"
+  printf 'MODULE Hello;\nEND Hello.\n' > "$root_dir/hello.mod"
+  printf 'var y;\n' > "$root_dir/model.mdl"
+  printf 'text\n' > "$root_dir/notes.txt"
+  modes=$(cd "$root_dir" && emacs -Q --batch -L usr/share/emacs/site-lisp \
+      -l etc/emacs/site-start.d/50korvel-mode.el \
+      --eval '(progn (find-file "notes.txt") (princ (format "%s " (featurep (quote korvel-mode))))
+                     (dolist (f (list "model.mod" "hello.mod" "model.mdl"))
+                       (find-file f) (princ (format "%s " major-mode))))' 2>&1)
+  if [ "$modes" != "nil korvel-mode m2-mode korvel-mode " ]; then
+    echo "Emacs with the package's files: $modes (expected: nil korvel-mode m2-mode korvel-mode)"
+    exit 1
+  fi
+else
+  echo "skipped: no emacs to open model files with the package's files"
+fi
+
+# The programs of a build with the sanitizers are no programs to ship, and
+# go without the hardening that lintian looks for.
+if grep -q "^KORVEL_SANITIZE:BOOL=ON" "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "skipped: lintian, on the package of a build with the sanitizers"
+else
+  command -v lintian >/dev/null 2>&1 || "$root/scripts/install_packages.sh" lintian
+  # Run as root, lintian warns that it is; that line is no finding.
+  if ! lintian --fail-on error,warning,info --display-info "$deb" 2> >(grep -v "running with root privileges" >&2); then
+    echo "lintian has findings on $deb"
+    exit 1
+  fi
+  echo "lintian: no findings"
+fi
+
+echo "package checked: programs, language server, compressed manual page, guide, copyright, changelog, examples, editor files, dependencies and Emacs's start"
 echo "$deb"

@@ -29,6 +29,41 @@ constexpr bool breaks_before(std::size_t col, std::size_t size)
     return __builtin_expect(col + size > line_width, 0) && col > 0;
 }
 
+// GAUSS's operators of two characters: .* ./ .^ .' .< .> and == <= >= /=
+// !=. A piece of one character that begins one of them, written directly
+// before a piece whose first character completes it, counts with that
+// piece as one for the line breaks, so that no break falls inside the
+// operator: the break goes before the first character, or, where that one
+// begins the line, nowhere. Every writer notes its pieces of one character
+// (note_piece) and places every break with break_line.
+constexpr bool opens_operator(char c)
+{
+    return c == '.' || c == '=' || c == '<' || c == '>' || c == '/' || c == '!';
+}
+constexpr bool completes_operator(char open, char c)
+{
+    if (open == '.')
+        return c == '*' || c == '/' || c == '^' || c == '\'' || c == '<' || c == '>';
+    return c == '=';
+}
+
+// A piece of one character that opens an operator was written at `at`, in
+// column `col`.
+void note_operator_piece(char* at, std::size_t col);
+// The piece of `size` characters just written at `at`, from column `col`.
+inline void note_piece(char* at, std::size_t size, std::size_t col)
+{
+    if (size == 1 && opens_operator(*at))
+        note_operator_piece(at, col);
+}
+// A line break for the piece that begins at `at`, whose first `written`
+// characters are there already and whose first character is `first`,
+// where breaks_before says so from column `col`. The break goes in before
+// the piece, or before the pieces of one character it counts with (see
+// opens_operator); there must be room for it after the piece. Returns
+// where the piece begins now, and sets `col` to the column there.
+char* break_line(char* at, std::size_t written, char first, std::size_t& col);
+
 // The length of the first line of `s`: all of it when it holds no newline.
 inline std::size_t first_line_size(std::string_view s)
 {
@@ -42,6 +77,9 @@ void out_text(const char* s, std::size_t n);
 // Writes the gathered text to f_out; needed before f_out is flushed or
 // closed.
 void flush_output();
+// The same to make room for what follows: the pieces that the next one may
+// still count with for a line break stay, moved to the buffer's start.
+void flush_for_room();
 // Puts the writer back as a new run finds it: no stream, column 0, the
 // buffer empty (what it gathered is dropped, not written).
 void reset_output();
@@ -76,9 +114,11 @@ inline void str_output_fits(std::string_view str)
 {
     // Through a local pointer, whose stores cannot change the globals.
     char* out = out_next;
+    std::size_t col = column;
     out_next = out + str.size();
     out_room -= str.size();
-    column = copy_text(out, str, column);
+    column = copy_text(out, str, col);
+    note_piece(out, str.size(), col);
 }
 
 // str_output for every case: line breaks and full buffers.
@@ -110,6 +150,7 @@ inline void piece_output(std::string_view str)
         column = at + str.size();
         for (std::size_t i = 0; i < str.size(); ++i)
             out[i] = str[i];
+        note_piece(out, str.size(), at);
     } else {
         str_output_general(str);
     }
@@ -123,30 +164,21 @@ inline char* piece_space(std::size_t n)
 {
     // One more for the newline that piece_done may put in front.
     if (out_room <= n)
-        flush_output();
+        flush_for_room();
     return out_next;
-}
-
-// Moves the `size` characters composed at `at` one place on, behind a
-// newline, for a piece that starts the next line; returns where they
-// begin now. There must be room for one more character.
-inline char* break_before_composed(char* at, std::size_t size)
-{
-    std::memmove(at + 1, at, size);
-    *at = '\n';
-    return at + 1;
 }
 
 inline void piece_done(std::size_t size)
 {
     char* out = out_next;
     if (breaks_before(column, size)) {
-        out = break_before_composed(out, size);
-        --out_room;
-        column = 0;
+        char* moved = break_line(out, size, *out, column);
+        out_room -= static_cast<std::size_t>(moved - out);
+        out = moved;
     }
     out_next = out + size;
     out_room -= size;
+    note_piece(out, size, column);
     column += size;
 }
 
@@ -279,19 +311,17 @@ struct output_cursor {
     void refill()
     {
         done();
-        flush_output();
+        flush_for_room();
         resume();
     }
-    // Where a piece of `size` characters, none a newline, goes, after a
-    // line break when breaks_before says so. Room for the piece and the
-    // break must be reserved.
-    char* piece(std::size_t size)
+    // Where a piece of `size` characters, none a newline, that begins with
+    // `first` goes, after a line break when breaks_before says so. Room for
+    // the piece and the break must be reserved; the caller notes the piece.
+    char* piece(std::size_t size, char first)
     {
         short_piece_size(size);
-        if (breaks_before(col, size)) {
-            *next++ = '\n';
-            col = 0;
-        }
+        if (breaks_before(col, size))
+            next = break_line(next, 0, first, col);
         char* at = next;
         next += size;
         col += size;
@@ -301,9 +331,10 @@ struct output_cursor {
     void put(std::string_view s)
     {
         reserve(s.size() + 1);
-        char* at = piece(s.size());
+        char* at = piece(s.size(), s.empty() ? '\0' : s[0]);
         for (std::size_t i = 0; i < s.size(); ++i)
             at[i] = s[i];
+        note_piece(at, s.size(), col - s.size());
     }
     // A piece of any length without a newline.
     void put_piece(std::string_view s)
@@ -329,10 +360,9 @@ struct output_cursor {
     {
         auto size = static_cast<std::size_t>(piece_end - next);
         short_piece_size(size);
-        if (breaks_before(col, size)) {
-            next = break_before_composed(next, size);
-            col = 0;
-        }
+        if (breaks_before(col, size))
+            next = break_line(next, size, *next, col);
+        note_piece(next, size, col);
         next += size;
         col += size;
     }
@@ -348,11 +378,12 @@ struct output_cursor {
     // pieces, and it is copied whole in one block (what is copied past its
     // end is written over later). Otherwise nothing is written and false
     // returned: the pieces must go one by one, as a break may fall between
-    // them.
+    // them. So they go, too, when the last may open an operator, which only
+    // a piece written on its own is noted as.
     bool put_run(const char* bytes, std::size_t size)
     {
         short_piece_size(size);
-        if (breaks_before(col, size))
+        if (breaks_before(col, size) || opens_operator(bytes[size - 1]))
             return false;
         reserve(run_block);
         std::memcpy(next, bytes, run_block);
@@ -372,7 +403,7 @@ struct output_cursor {
             // Near the end of the line, where either piece may break it.
             if (marked) {
                 put(" ");
-                std::memcpy(piece(count.width), count.digits, count.width);
+                std::memcpy(piece(count.width, count.digits[0]), count.digits, count.width);
             } else {
                 put(" 0");
             }
@@ -393,10 +424,8 @@ struct output_cursor {
     void put_lines(std::string_view s)
     {
         reserve(s.size() + 1);
-        if (breaks_before(col, first_line_size(s))) {
-            *next++ = '\n';
-            col = 0;
-        }
+        if (breaks_before(col, first_line_size(s)))
+            next = break_line(next, 0, s.empty() ? '\0' : s[0], col);
         col = copy_text(next, s, col);
         next += s.size();
     }

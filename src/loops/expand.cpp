@@ -60,8 +60,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
     int lead = base->lead_lag;
     const char* lead_index = base->lead_index;
     if (is_index(lead_index, index_name)) {
-        lead = saturated_int(base->lead_sign * index);
-        check_lead_lag(lead, lead_index);
+        lead = judged_lead_lag(base->lead_sign * index, lead_index);
         lead_index = nullptr;
     }
     open = open || lead_index != nullptr;
@@ -123,9 +122,7 @@ void copy_update_indexed_var(const queue* source, queue* q2, const char* index_n
             token* v = copy_token(t);
             v->lead_index = nullptr;
             add_to_queue(q2, v);
-            int lead = saturated_int(t->lead_sign * index);
-            check_lead_lag(lead, t->lead_index);
-            set_ll1(v, lead);
+            set_ll1(v, judged_lead_lag(t->lead_sign * index, t->lead_index));
         } else if (t->nbr == NBR_TEXT) {
             // Text tokens never change: every pass shares them.
             add_to_queue(q2, token_at(source, i));

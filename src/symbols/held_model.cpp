@@ -316,7 +316,6 @@ void put_text(std::string_view s)
 
 void put_variable(const var_ref& found, int lead_lag)
 {
-    lead_lag = clamped_lead_lag(lead_lag);
     record_lead_lag(found.endo_exo, found.nbr, lead_lag);
     if (put_queue == nullptr && found.nbr >= 0) {
         if (found.endo_exo == KIND_PARAM) {

@@ -44,7 +44,7 @@ inline void put_text(const char* s)
 // A text that need not outlive the call.
 void put_text(std::string_view s);
 // A variable or parameter with the lead/lag written after it, as the
-// grammar puts its token: the lead/lag is clamped and recorded, and the
+// grammar puts its token: the lead/lag is recorded, and the
 // variable put as words, or as its token when words cannot hold it.
 void put_variable(const var_ref& found, int lead_lag);
 queue* end_put_equation();

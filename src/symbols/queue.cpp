@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ground/report.h"
 #include "symbols/incidence.h"
 #include "symbols/model_check.h"
 #include "symbols/number.h"
@@ -224,8 +225,18 @@ void reset_queues()
 
 void set_ll1(token* p_v, int i)
 {
-    p_v->lead_lag = clamped_lead_lag(i);
-    record_lead_lag(p_v->endo_exo, p_v->nbr, p_v->lead_lag);
+    p_v->lead_lag = i;
+    record_lead_lag(p_v->endo_exo, p_v->nbr, i);
+}
+
+int judged_lead_lag(long long value, const void* key)
+{
+    if (value > lead_lag_limit || value < -lead_lag_limit)
+        report_fatal_at(1, position_of(key), "Error: the lead or lag %lld is beyond 100000 periods\n",
+                        value);
+    int lead = static_cast<int>(value);
+    check_lead_lag(lead, key);
+    return lead;
 }
 
 void record_lead_lag(int endo_exo, int nbr, int i)
@@ -253,11 +264,10 @@ token* set_ll(token* first, const lead_lag_text& written)
     if (written.kind == LEAD_NUMBER) {
         int value = s[0] == '0' && s[1] == '\0'
                         ? 0
-                        : saturated_int(static_cast<long long>(written.sign) * int_value(s));
+                        : judged_lead_lag(static_cast<long long>(written.sign) * int_value(s), s);
         // The base of an indexed name carries kind 0, so its lead or lag
         // counts in the exogenous bounds now; the variable that the loop
         // builds records it again for its own kind.
-        check_lead_lag(value, s);
         set_ll1(first, value);
     } else {
         first->lead_index = s;

@@ -1,6 +1,5 @@
 // Tokens, token queues and the lead/lag bookkeeping of variable references.
 #pragma once
-#include <climits>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -91,14 +90,18 @@ extern int z_max_lag, z_max_lead;
 void create_incidence(int columns);
 // Gives the token the lead/lag i and records it in the bookkeeping.
 void set_ll1(token* p_v, int i);
-// The lead/lag a token is given for i: a lag is kept as a positive
-// count, so the longest is -INT_MAX.
-inline int clamped_lead_lag(int i)
-{
-    return i < -INT_MAX ? -INT_MAX : i;
-}
-// Records a lead/lag (clamped) of a variable of kind endo_exo and number
-// nbr in the bookkeeping, as set_ll1 does for its token.
+// Leads and lags reach at most this many periods either way: the program
+// holds a row of the incidence table and of every path for each period,
+// so a typo of a few digits would write gigabytes.
+constexpr long long lead_lag_limit = 100000;
+// The lead or lag `value` given to a variable by the text or token `key`
+// (a number written apart, a loop index in a pass of its loop): beyond
+// lead_lag_limit either way it ends the run; a check notes one beyond
+// check_lead_limit. Every lead or lag but those the scanner reads in
+// place, of at most three digits, is judged here.
+int judged_lead_lag(long long value, const void* key);
+// Records a lead/lag of a variable of kind endo_exo and number nbr in the
+// bookkeeping, as set_ll1 does for its token.
 void record_lead_lag(int endo_exo, int nbr, int i);
 // Applies what is written in parentheses after a variable to its token, or
 // to the base token of an indexed name. Returns the token.

@@ -322,7 +322,9 @@ def hostile_cases(s, cases):
         s.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
 
 
-SLOW = "var y;\nmodel;\n" + "y = y(123456789) + y(-123456789);\n" * 3 + "end;\n"
+# Ten thousand variables with leads and lags of 50000 periods: an incidence
+# of a billion entries, which takes seconds to write.
+SLOW = "var y0000-y9999;\nmodel;\ny0 = y0(50000) + y0(-50000);\nend;\n"
 
 
 def group_hostile():
@@ -332,6 +334,10 @@ def group_hostile():
         ("binary", bytes(range(256)).decode("latin-1") * 40, None),
         ("nested", "var y;\nmodel;\ny = " + "(" * 10000 + "1" + ")" * 10000 + ";\nend;\n", "parser stack"),
         ("slow", SLOW, "took too long"),
+        # A lead beyond 100000 periods ends the check at once, as it ends
+        # the translation, well within the time limit.
+        ("far lead", "var y;\nmodel;\ny = y(123456789) + y(-123456789);\nend;\n",
+         "the lead or lag 123456789 is beyond 100000 periods"),
     ]
     # The address checker has no limit of address space to run into.
     if not SANITIZED:

@@ -5,7 +5,6 @@
 
 #include <sys/resource.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,15 +34,16 @@ void limit_memory()
     std::exit(0);
 }
 
-// y(-2147483648) in the model block: the incidence table needs a row for
-// every lag up to the longest.
+// y(-100000), the longest lag, in the model block of 30000 endogenous
+// variables: the incidence table needs a row of them for every lag up to
+// the longest, 375 MB.
 [[noreturn]] void lag_an_endogenous_variable_by_the_most()
 {
     limit_memory();
-    create_incidence(1);
+    create_incidence(30000);
     token* y = make_token(nullptr, 0);
     y->endo_exo = KIND_ENDO;
-    set_ll1(y, INT_MIN);
+    set_ll1(y, -static_cast<int>(lead_lag_limit));
     std::exit(0);
 }
 

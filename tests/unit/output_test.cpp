@@ -113,6 +113,69 @@ TEST(Output, PiecesComposedInPlaceBreakAsWrittenOnes)
     EXPECT_EQ(captured_output(), expected);
 }
 
+// A piece of one character that opens an operator of two characters counts
+// with the piece after it that completes the operator as one piece.
+TEST(Output, TwoCharacterOperatorsAreNeverCut)
+{
+    std::string a78(78, 'a'), a79(79, 'a'), a80(80, 'a'), b85(85, 'b');
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string expected;
+    } cases[] = {
+        {{a79, ".", "^", "x"}, a79 + "\n.^x"},
+        {{a79, ".", "'"}, a79 + "\n.'"},
+        {{a79, "=", "="}, a79 + "\n=="},
+        {{a79, "!", "=", "x"}, a79 + "\n!=x"},
+        // Pieces that complete each other in a row go together.
+        {{a78, ".", "<", "="}, a78 + "\n.<="},
+        {{a79, ".", "<"}, a79 + "\n.<"},
+        // Where the first begins the line, no break at all.
+        {{a80, ".", "^" + b85}, a80 + "\n.^" + b85},
+        // No operator: the break falls as always.
+        {{a79, ".", "+"}, a79 + ".\n+"},
+        {{a79, ".", "="}, a79 + ".\n="},
+        {{a79, "=", "*"}, a79 + "=\n*"},
+        {{a79, "<", ">"}, a79 + "<\n>"},
+        {{a79, "*", "/", "="}, a79 + "*\n/="},
+        {{a78, ".", "x", "^"}, a78 + ".x\n^"},
+        // A piece that ends with the operator's first character but is
+        // longer than it: a number.
+        {{a78, "1.", "^"}, a78 + "1.\n^"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(written(c.pieces), c.expected) << c.pieces[1] << c.pieces[2];
+
+    // Text copied between the two is no piece, and the operator is cut.
+    capture_output();
+    str_output(a79);
+    str_output(".");
+    out_text("/*c*/", 5);
+    str_output("^");
+    EXPECT_EQ(captured_output(), a79 + "./*c*/\n^");
+}
+
+// The operator's first character at the end of the buffer, at every place
+// near it, through str_output and through the cursor: a break still goes
+// before it.
+TEST(Output, TwoCharacterOperatorsAreNotCutAcrossTheBuffer)
+{
+    for (std::size_t p = 65536 - 200; p < 65536 + 40; ++p) {
+        std::string before(p, 'b');
+        before += '\n';
+        std::string expected = before + std::string(78, 'a') + "\n.^";
+        EXPECT_EQ(written({before, std::string(78, 'a'), ".", "^"}), expected) << p;
+
+        capture_output();
+        str_output(before);
+        equation_writer writer;
+        writer.out.put_piece(std::string(78, 'a'));
+        writer.out.put(".");
+        writer.out.put("^");
+        writer.out.done();
+        EXPECT_EQ(captured_output(), expected) << "cursor " << p;
+    }
+}
+
 TEST(Output, Integers)
 {
     capture_output();
@@ -217,6 +280,14 @@ protected:
             {"put_number", {"12345"}, [](equation_writer& w) { w.out.put_number(12345); }},
             run_way_of({"a", "*", "b", "+", "c"}),
             run_way_of({"exp(", "x", ")"}),
+            // Operators of two characters, begun in one way and ended in
+            // the next.
+            run_way_of({"a", "."}),
+            run_way_of({".", "^", "b"}),
+            run_way_of({"=", "=", "<"}),
+            {"put of '.'", {"."}, [](equation_writer& w) { w.out.put("."); }},
+            {"text of '='", {"="}, [](equation_writer& w) { w.text("="); }},
+            {"piece_output of '*'", {"*"}, [](equation_writer&) { piece_output("*"); }, true},
             {"text", {"exp("}, [](equation_writer& w) { w.text("exp("); }},
             {"equation", {"z[", "1", "] = "},
              [](equation_writer& w) {

@@ -1,9 +1,10 @@
 // Token queues and the growth of the lead/lag bookkeeping.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <vector>
 
+#include "driver/translation.h"
+#include "ground/report.h"
 #include "loops/loop.h"
 #include "symbols/incidence.h"
 #include "symbols/queue.h"
@@ -71,18 +72,18 @@ TEST_F(Incidence, LongerLeadAddsRowsAtTheEnd)
     EXPECT_EQ(row(3), (std::vector<int>{0, 0, 1}));
 }
 
-TEST_F(Incidence, LeadsAndLagsReachTheEndsOfTheIntRange)
+TEST_F(Incidence, LeadsAndLagsReachTheirLimit)
 {
     // Before the model block numbers the variables the table has no
     // columns, so only the bounds grow.
     create_incidence(0);
     token* y = endogenous(0);
-    set_ll1(y, INT_MIN);
-    EXPECT_EQ(y->lead_lag, -INT_MAX);
-    EXPECT_EQ(y_max_lag, INT_MAX);
-    set_ll(y, {"-2147483648", LEAD_NUMBER, -1}); // y(- -2147483648)
-    EXPECT_EQ(y->lead_lag, INT_MAX);
-    EXPECT_EQ(y_max_lead, INT_MAX);
+    set_ll(y, {"-100000", LEAD_NUMBER, 1}); // y(-100000)
+    EXPECT_EQ(y->lead_lag, -100000);
+    EXPECT_EQ(y_max_lag, 100000);
+    set_ll(y, {"-100000", LEAD_NUMBER, -1}); // y(- -100000)
+    EXPECT_EQ(y->lead_lag, 100000);
+    EXPECT_EQ(y_max_lead, 100000);
     EXPECT_TRUE(incidence.marks.empty());
 }
 
@@ -120,25 +121,43 @@ TEST_F(Incidence, TheBaseOfAnIndexedNameCountsInTheExogenousBounds)
     EXPECT_EQ(y_max_lag + y_max_lead + z_max_lag + z_max_lead, 0);
 }
 
-TEST(Queue, LeadsAndLagsWrittenWithASeparateSignStayInTheRangeOfInt)
+TEST(Queue, LeadsAndLagsWrittenWithASeparateSign)
 {
     struct Case {
         const char* number;
         int sign;
         int lead_lag;
     } cases[] = {
-        {"0", 1, 0},
-        {"2", -1, -2},
-        {"-3", -1, 3},
-        {"-2147483648", 1, -INT_MAX}, // a lag is kept as a positive count
-        {"-2147483648", -1, INT_MAX},
-        {"2147483647", -1, -INT_MAX},
+        {"0", 1, 0}, {"2", -1, -2}, {"-3", -1, 3}, {"100000", -1, -100000},
     };
     for (const Case& c : cases) {
         token* param = make_token("p", 0);
         param->endo_exo = KIND_PARAM;
         set_ll(param, {c.number, LEAD_NUMBER, c.sign});
         EXPECT_EQ(param->lead_lag, c.lead_lag) << c.sign << " " << c.number;
+    }
+}
+
+// Beyond 100000 periods either way, with the sign written in the number or
+// apart, a lead or lag ends the run with status 1, a lag of -2147483648
+// included.
+TEST(Queue, LeadsAndLagsBeyondTheLimitEndTheRun)
+{
+    struct Case {
+        const char* number;
+        int sign;
+    } cases[] = {
+        {"100001", 1}, {"100001", -1}, {"-100001", 1}, {"-2147483648", 1}, {"-2147483648", -1},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        try {
+            set_ll(make_token("p", 0), {c.number, LEAD_NUMBER, c.sign});
+        } catch (const run_ended& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, 1) << c.sign << " " << c.number;
+        reset_translation();
     }
 }
 

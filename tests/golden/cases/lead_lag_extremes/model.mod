@@ -1,11 +1,11 @@
-// Leads and lags at the ends of the range of int, the longest lag kept
-// at -2147483647; the offsets written from them do not wrap around.
+// Leads and lags at the ends of the range a model may use, 100000 periods
+// either way: in one number, with a sign apart and from a loop index.
 var y1 y2;
 varexo e;
 varrecur z;
 model;
-y1 = e(-2147483648) + e(- -2147483648) + z(-2147483648) + z(2147483647);
-do i = -2147483648 to -2147483648;
+y1 = e(-100000) + e(- -100000) + z(-100000) + z(100000);
+do i = -100000 to -100000;
 y2 = e(-i) + z(i);
 endo;
 end;
