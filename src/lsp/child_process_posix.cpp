@@ -62,6 +62,10 @@ bool start_child(child_process& child, const std::vector<std::string>& arguments
         close(in[1]);
         return false;
     }
+    // Large pipes: a text and a report of megabytes go through in few
+    // turns of the two processes.
+    fcntl(in[1], F_SETPIPE_SZ, 1 << 20);
+    fcntl(out[1], F_SETPIPE_SZ, 1 << 20);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);

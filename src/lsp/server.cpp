@@ -357,13 +357,14 @@ void check_done(const event& e)
 
 // --- the documents -------------------------------------------------------------
 
-// The requests that wait for a version whose text is gone, with no check of
-// it running: answered with ContentModified.
+// The requests that wait for a version whose text the client holds no
+// longer: answered with ContentModified, even where a check of it runs on
+// (a client that asks again asks about the newer text).
 void versions_gone(document& d)
 {
     std::vector<waiting_request> still;
     for (waiting_request& w : d.waiting) {
-        if (w.version == d.version || (d.running != nullptr && d.running->version == w.version))
+        if (w.version == d.version)
             still.push_back(std::move(w));
         else
             reply_error(w.id, content_modified, "the text changed before the check of its version");
@@ -474,7 +475,7 @@ void document_request(document& d, waiting_request r)
     ++waiting_count;
     d.urgent = true;
     if (d.running != nullptr && d.running->version != d.version &&
-        stop_for_change(d.timing, d.running->started, d.running->stale_before, clock_now()))
+        stop_for_request(d.timing, d.running->stale_before, clock_now()))
         drop_running(d);
 }
 
