@@ -665,7 +665,8 @@ int serve(int in_fd)
     events = std::make_shared<event_queue>();
     std::thread(read_client, events, in_fd).detach();
     std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    server.check_slots = std::min<std::size_t>(cores, 8);
+    // One slow document holds up no other, whatever the cores.
+    server.check_slots = std::clamp<std::size_t>(cores, 2, 8);
     start_pool(answers, std::clamp<std::size_t>(cores, 2, 4));
     bool input_open = true;
     while (input_open && !server.exit_requested && !client_gone) {
