@@ -288,6 +288,13 @@ double start_time(const document& d)
     return d.urgent ? 0 : check_start(d.timing);
 }
 
+// Whether a check of the document's newest text is to begin: one check of a
+// document at a time.
+bool waits_for_check(const document& d)
+{
+    return d.dirty && d.running == nullptr;
+}
+
 // Starts the checks that are due, in the order they are due, while there is
 // room for them.
 void start_checks(double now)
@@ -296,7 +303,7 @@ void start_checks(double now)
         document* next = nullptr;
         double next_at = 0;
         for (auto& [uri, d] : server.documents) {
-            if (!d.dirty || d.running != nullptr)
+            if (!waits_for_check(d))
                 continue;
             double at = start_time(d);
             if (at <= now && (next == nullptr || at < next_at)) {
@@ -330,7 +337,7 @@ double wake_time()
     };
     if (!server.shutdown_requested && server.checks.size() < server.check_slots)
         for (const auto& [uri, d] : server.documents)
-            if (d.dirty && d.running == nullptr)
+            if (waits_for_check(d))
                 earlier(start_time(d));
     for (const auto& check : server.checks)
         if (check->deadline >= 0)

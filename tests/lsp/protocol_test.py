@@ -360,7 +360,12 @@ def group_large():
     s = Server()
     s.initialize()
     line = "y = 0.5*y(-1) + 0.25*y(+1) + 0.125;\n"
-    hostile_cases(s, [("large", "var y;\nmodel;\n" + line * (100 * 2 ** 20 // len(line)) + "end;\n", None)])
+    equations = line * (50 * 2 ** 20 // len(line))
+    hostile_cases(s, [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None),
+                      # The check ends half way, with a report larger than
+                      # a pipe holds, while the rest of the text waits.
+                      ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
+                       "parse error")])
     s.close()
 
 
@@ -427,20 +432,21 @@ def group_faults():
             check(len(errors) >= 1 and not own, f"{label}: the message is refused: {s.notes}")
 
     # Nesting: up to the limit a message is read, beyond it refused with its
-    # own error, however deep.
-    for depth, code in ((99, -32601), (101, -32600), (150000, -32600), (1000000, -32600)):
-        s.next_id += 1
-        body = (b'{"jsonrpc": "2.0", "id": %d, "method": "no/such", "params": ' % s.next_id +
-                b"[" * depth + b"]" * depth + b"}")
-        s.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
-        m = s.receive()
-        check(m is not None and error_code(m) == code, f"nesting {depth}: {str(m)[:200]}")
-        check(error_code(s.request("no/such/method")) == -32601, f"nesting {depth}: the next request")
-
-    # Positions beyond any int, and below zero, are the ends of the text.
+    # own error, however deep (a request about a document keeps its params).
     uri = document_uri("positions")
     s.open(uri, MODEL)
     s.diagnostics(uri, 1)
+    for depth, code in ((98, None), (99, -32600), (150000, -32600), (1000000, -32600)):
+        s.next_id += 1
+        body = (b'{"jsonrpc": "2.0", "id": %d, "method": "textDocument/hover", "params": {"textDocument": '
+                b'{"uri": "%s"}, "position": {"line": 0, "character": 0}, "more": ' % (s.next_id, uri.encode()) +
+                b"[" * depth + b"]" * depth + b"}}")
+        s.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        m = s.response(s.next_id) if code is None else s.receive()
+        check(m is not None and (error_code(m) == code if code else "result" in m), f"nesting {depth}: {str(m)[:200]}")
+        check(error_code(s.request("no/such/method")) == -32601, f"nesting {depth}: the next request")
+
+    # Positions beyond any int, and below zero, are the ends of the text.
     for line, character in ((2 ** 40, 2 ** 63 - 1), (-(2 ** 63), -5), (3, 2 ** 33 + 6), (1.5e300, 0)):
         r = s.request("textDocument/hover", {"textDocument": {"uri": uri},
                                              "position": {"line": line, "character": character}})
@@ -570,6 +576,11 @@ def group_workers():
     time.sleep(0.3)
     workers = s.children()
     check(len(workers) == 1, f"one worker: {workers}")
+    # A newer text waits for the check of the older: one check of a
+    # document at a time.
+    s.change(document_uri("slow-fds"), 2, [{"text": SLOW + "\n"}])
+    time.sleep(0.3)
+    check(s.children() == workers, f"one check of a document at a time: {s.children()} after {workers}")
 
     def links(pid):
         found = {}
@@ -592,7 +603,8 @@ def group_workers():
     # Killed: the worker goes with it.
     s.process.kill()
     s.process.wait()
-    end = time.monotonic() + 3
+    # A check of SLOW takes seconds; the signal ends it at once.
+    end = time.monotonic() + 1
     left = workers
     while left and time.monotonic() < end:
         time.sleep(0.05)
