@@ -88,6 +88,8 @@ void fields(Io& io, analysis& a)
     io.list(n.assignments);
     io.bits(n.built);
     io.list(a.numbers);
+    // The check's token records (each token's kind and extent) are to go
+    // here as one more list of the analysis, with a `fields` of their own.
 }
 
 using count = std::uint64_t;
