@@ -199,6 +199,9 @@ struct writer {
     }
     void bytes(const void* data, std::size_t size)
     {
+        // An empty list has no data to copy from.
+        if (size == 0)
+            return;
         const char* from = static_cast<const char*>(data);
         while (size > block.size() - used) {
             std::size_t part = block.size() - used;
@@ -304,7 +307,8 @@ struct reader {
         v.resize(elements(least_size<T>()));
         if constexpr (std::is_trivially_copyable_v<T>) {
             if (sent_as_bytes<T>()) {
-                std::memcpy(v.data(), data.data() + at, v.size() * sizeof(T));
+                if (!v.empty())
+                    std::memcpy(v.data(), data.data() + at, v.size() * sizeof(T));
                 at += v.size() * sizeof(T);
                 choices_within check;
                 for (T& e : v)
