@@ -1,0 +1,139 @@
+// What a name of the index stands for.
+#include "lsp/name_meaning.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "symbols/name_letters.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+// Whether the name `key` (folded) is a member of the range `r`.
+bool range_declares(const analysis& a, const range_place& r, const std::string& key, int& entry)
+{
+    std::size_t first = offset_of(a, r.first_at);
+    std::size_t stem_length = static_cast<std::size_t>(r.stem_length);
+    if (key.size() <= stem_length || name_folded(text_of(a, first, stem_length)) != key.substr(0, stem_length))
+        return false;
+    std::string_view digits = std::string_view(key).substr(stem_length);
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), is_digit) ||
+        (digits.size() > 1 && digits[0] == '0'))
+        return false;
+    long long n = std::stoll(std::string(digits));
+    if (n < r.first || n > r.last)
+        return false;
+    entry = r.first_entry + static_cast<int>(n - r.first);
+    return true;
+}
+
+} // namespace
+
+std::vector<declaration> declarations_of(const analysis& a, const std::vector<placed_name>& names,
+                                         const std::string& key)
+{
+    std::vector<declaration> found;
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_DECLARED &&
+            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == key)
+            found.push_back({n.offset, n.offset + static_cast<std::size_t>(n.place->length),
+                             n.place->kind, n.place->entry, nullptr});
+    for (const range_place& r : a.names.ranges) {
+        int entry = -1;
+        if (r.first_at.line > 0 && range_declares(a, r, key, entry))
+            found.push_back({offset_of(a, r.first_at),
+                             offset_of(a, r.last_at) + static_cast<std::size_t>(r.last_length),
+                             r.kind, entry, &r});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const declaration& x, const declaration& y) { return x.offset < y.offset; });
+    return found;
+}
+
+bool target_at(const analysis& a, const std::vector<placed_name>& names, std::size_t offset,
+               target& t)
+{
+    for (const placed_name& n : names) {
+        std::size_t length = static_cast<std::size_t>(n.place->length);
+        if (n.offset > offset)
+            break;
+        if (offset <= n.offset + length) {
+            t.offset = n.offset;
+            t.length = length;
+            t.role = n.place->role;
+            std::string_view written = text_of(a, n.offset, length);
+            bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
+            t.key = index ? std::string(written) : name_folded(written);
+            return true;
+        }
+    }
+    for (const range_place& r : a.names.ranges) {
+        for (auto [at, length] : {std::pair{r.first_at, r.first_length}, {r.last_at, r.last_length}}) {
+            std::size_t start = offset_of(a, at);
+            if (at.line > 0 && start <= offset && offset <= start + static_cast<std::size_t>(length)) {
+                t.offset = start;
+                t.length = static_cast<std::size_t>(length);
+                t.role = NAME_DECLARED;
+                t.key = name_folded(text_of(a, start, t.length));
+                t.in_range = true;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool is_declared_role(name_role role)
+{
+    return role == NAME_DECLARED || role == NAME_USED;
+}
+
+bool same_name(const analysis& a, const placed_name& n, const target& t)
+{
+    name_role role = n.place->role;
+    bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
+    bool local = t.role == NAME_LOCAL || t.role == NAME_LOCAL_USED;
+    bool matches_role = is_declared_role(t.role) ? is_declared_role(role)
+                        : index ? role == NAME_LOOP_INDEX || role == NAME_INDEX_USED
+                        : local ? role == NAME_LOCAL || role == NAME_LOCAL_USED
+                                : role == NAME_UNDECLARED;
+    if (!matches_role)
+        return false;
+    std::string_view written = text_of(a, n.offset, static_cast<std::size_t>(n.place->length));
+    return index ? written == t.key : name_folded(written) == t.key;
+}
+
+const char* kind_words(int kind)
+{
+    switch (kind) {
+    case KIND_EXO: return "exogenous variable";
+    case KIND_ENDO: return "endogenous variable";
+    case KIND_RECUR: return "recursive variable";
+    case KIND_PARAM: return "parameter";
+    default: return "loop index";
+    }
+}
+
+const placed_name* loop_head_of(const analysis& a, const std::vector<placed_name>& names,
+                                const target& t)
+{
+    const placed_name* head = nullptr;
+    for (const placed_name& n : names) {
+        if (n.offset > t.offset)
+            break;
+        if (n.place->role == NAME_LOOP_INDEX &&
+            text_of(a, n.offset, static_cast<std::size_t>(n.place->length)) == t.key)
+            head = &n;
+    }
+    return head;
+}
+
+const placed_name* local_definition_of(const analysis& a, const std::vector<placed_name>& names,
+                                       const target& t)
+{
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_LOCAL &&
+            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == t.key)
+            return &n;
+    return nullptr;
+}
