@@ -279,6 +279,8 @@ def server_words(words):
         f"constexpr const char* statement_keywords[] = {array(statements)};",
         f"constexpr const char* block_keywords[] = {array(keywords['block'] + keywords['matrix'])};",
         f"constexpr const char* block_words[] = {array(words['block_words'] + [words['closing_word']])};",
+        f"constexpr const char* copied_keywords[] = {array(keywords['copied'])};",
+        f"constexpr const char* option_words[] = {array(words['option_words'])};",
         "struct command_options {",
         "    const char* command;",
         f"    const char* options[{widest + 1}];",

@@ -213,7 +213,7 @@ bool receive_analysis(const std::string& data, analysis& a)
         p.length = take_small(r);
         p.kind = take_small(r);
         int role = take_small(r);
-        if (role < NAME_DECLARED || role > NAME_LOCAL_USED)
+        if (role < NAME_DECLARED || role > last_name_role)
             r.failed = true;
         p.role = static_cast<name_role>(role);
         p.entry = take_small(r);

@@ -50,6 +50,36 @@ std::vector<declaration> declarations_of(const analysis& a, const std::vector<pl
     return found;
 }
 
+namespace {
+
+// What the declared name or indexed name `t` stands for.
+void resolve(const analysis& a, const std::vector<placed_name>& names, target& t)
+{
+    if (t.role == NAME_BUILT) {
+        for (const placed_name* n : built_at(names, t.offset)) {
+            t.entries.push_back(n->place->entry);
+            std::string name = name_folded(entry_name(a, names, n->place->entry));
+            if (!name.empty())
+                t.names.push_back(name);
+        }
+    } else {
+        t.names.push_back(t.key);
+        for (const declaration& d : declarations_of(a, names, t.key))
+            t.entries.push_back(d.entry);
+    }
+    std::sort(t.names.begin(), t.names.end());
+    t.names.erase(std::unique(t.names.begin(), t.names.end()), t.names.end());
+    std::sort(t.entries.begin(), t.entries.end());
+    t.entries.erase(std::unique(t.entries.begin(), t.entries.end()), t.entries.end());
+}
+
+bool is_model_name(name_role role)
+{
+    return role != NAME_COPIED && role != NAME_FUNCTION;
+}
+
+} // namespace
+
 bool target_at(const analysis& a, const std::vector<placed_name>& names, std::size_t offset,
                target& t)
 {
@@ -57,13 +87,15 @@ bool target_at(const analysis& a, const std::vector<placed_name>& names, std::si
         std::size_t length = static_cast<std::size_t>(n.place->length);
         if (n.offset > offset)
             break;
-        if (offset <= n.offset + length) {
+        if (offset <= n.offset + length && is_model_name(n.place->role)) {
             t.offset = n.offset;
             t.length = length;
             t.role = n.place->role;
             std::string_view written = text_of(a, n.offset, length);
             bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
             t.key = index ? std::string(written) : name_folded(written);
+            if (stands_for_declared(t))
+                resolve(a, names, t);
             return true;
         }
     }
@@ -76,6 +108,7 @@ bool target_at(const analysis& a, const std::vector<placed_name>& names, std::si
                 t.role = NAME_DECLARED;
                 t.key = name_folded(text_of(a, start, t.length));
                 t.in_range = true;
+                resolve(a, names, t);
                 return true;
             }
         }
@@ -88,13 +121,96 @@ bool is_declared_role(name_role role)
     return role == NAME_DECLARED || role == NAME_USED;
 }
 
+bool stands_for_declared(const target& t)
+{
+    return is_declared_role(t.role) || t.role == NAME_BUILT;
+}
+
+std::vector<declaration> declarations_of(const analysis& a, const std::vector<placed_name>& names,
+                                         const target& t)
+{
+    std::vector<declaration> found;
+    for (const std::string& name : t.names)
+        for (const declaration& d : declarations_of(a, names, name))
+            found.push_back(d);
+    std::sort(found.begin(), found.end(), [](const declaration& x, const declaration& y) {
+        return x.offset < y.offset || (x.offset == y.offset && x.entry < y.entry);
+    });
+    // The members of one range share its declaration.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const declaration& x, const declaration& y) {
+                                return x.offset == y.offset && x.end == y.end;
+                            }),
+                found.end());
+    return found;
+}
+
+std::vector<occurrence> occurrences_of(const analysis& a, const std::vector<placed_name>& names,
+                                       const target& t)
+{
+    std::vector<occurrence> found;
+    for (const placed_name& n : names) {
+        if (!same_name(a, n, t))
+            continue;
+        name_role role = n.place->role;
+        bool definition = role == NAME_DECLARED || role == NAME_LOOP_INDEX || role == NAME_LOCAL;
+        found.push_back({n.offset, n.offset + static_cast<std::size_t>(n.place->length), definition});
+    }
+    if (stands_for_declared(t))
+        for (const declaration& d : declarations_of(a, names, t))
+            if (d.range != nullptr)
+                found.push_back({d.offset, d.end, true});
+    std::sort(found.begin(), found.end(), [](const occurrence& x, const occurrence& y) {
+        return x.from < y.from || (x.from == y.from && x.to < y.to);
+    });
+    // An indexed name reaches several entries from one place.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const occurrence& x, const occurrence& y) {
+                                return x.from == y.from && x.to == y.to;
+                            }),
+                found.end());
+    return found;
+}
+
+std::string entry_name(const analysis& a, const std::vector<placed_name>& names, int entry)
+{
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_DECLARED && n.place->entry == entry)
+            return std::string(text_of(a, n.offset, static_cast<std::size_t>(n.place->length)));
+    for (const range_place& r : a.names.ranges) {
+        long long member = static_cast<long long>(entry) - r.first_entry;
+        if (r.first_at.line > 0 && member >= 0 && member <= static_cast<long long>(r.last) - r.first)
+            return std::string(text_of(a, offset_of(a, r.first_at), static_cast<std::size_t>(r.stem_length))) +
+                   std::to_string(r.first + member);
+    }
+    return {};
+}
+
+std::vector<const placed_name*> built_at(const std::vector<placed_name>& names, std::size_t offset)
+{
+    std::vector<const placed_name*> found;
+    auto first = std::lower_bound(names.begin(), names.end(), offset,
+                                  [](const placed_name& n, std::size_t at) { return n.offset < at; });
+    for (auto n = first; n != names.end() && n->offset == offset; ++n)
+        if (n->place->role == NAME_BUILT)
+            found.push_back(&*n);
+    return found;
+}
+
 bool same_name(const analysis& a, const placed_name& n, const target& t)
 {
     name_role role = n.place->role;
+    if (stands_for_declared(t)) {
+        if (role == NAME_BUILT)
+            return std::binary_search(t.entries.begin(), t.entries.end(), n.place->entry);
+        if (!is_declared_role(role))
+            return false;
+        std::string written = name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length)));
+        return std::binary_search(t.names.begin(), t.names.end(), written);
+    }
     bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
     bool local = t.role == NAME_LOCAL || t.role == NAME_LOCAL_USED;
-    bool matches_role = is_declared_role(t.role) ? is_declared_role(role)
-                        : index ? role == NAME_LOOP_INDEX || role == NAME_INDEX_USED
+    bool matches_role = index ? role == NAME_LOOP_INDEX || role == NAME_INDEX_USED
                         : local ? role == NAME_LOCAL || role == NAME_LOCAL_USED
                                 : role == NAME_UNDECLARED;
     if (!matches_role)

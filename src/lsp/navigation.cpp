@@ -107,6 +107,36 @@ std::string declared_hover(const analysis& a, const std::string& written,
     return text;
 }
 
+// The base of an indexed name: the declared names it reaches in its loops.
+std::string built_hover(const analysis& a, const std::vector<placed_name>& names,
+                        const std::string& written, const target& t)
+{
+    std::string text = "**" + written + "** · the base of an indexed name (" +
+                       markdown_code(written + "$i") + ")\n\n";
+    std::vector<const placed_name*> reached = built_at(names, t.offset);
+    if (reached.empty())
+        return text + "It reaches no declared name.";
+    bool one_kind = std::all_of(reached.begin(), reached.end(), [&](const placed_name* n) {
+        return n->place->kind == reached.front()->place->kind;
+    });
+    text += "In its loops it reaches " + std::to_string(reached.size()) +
+            (reached.size() == 1 ? " declared name" : " declared names");
+    if (one_kind)
+        text += std::string(", ") + (reached.size() == 1 ? "a" : "each a") + " " +
+                kind_words(reached.front()->place->kind);
+    text += ": ";
+    constexpr std::size_t shown = 20;
+    for (std::size_t i = 0; i < reached.size() && i < shown; ++i)
+        text += (i == 0 ? "" : ", ") + markdown_code(entry_name(a, names, reached[i]->place->entry));
+    if (reached.size() > shown)
+        text += " and " + std::to_string(reached.size() - shown) + " more";
+    text += ".";
+    for (const declaration& d : declarations_of(a, names, t))
+        text += "\n\nDeclared on line " + std::to_string(line_number(a, d.offset)) + ": " +
+                markdown_code(line_text(a, d.offset));
+    return text;
+}
+
 } // namespace
 
 json hover_at(const analysis& a, std::size_t offset, position_encoding encoding)
@@ -146,6 +176,12 @@ json hover_at(const analysis& a, std::size_t offset, position_encoding encoding)
     case NAME_UNDECLARED:
         text = "**" + written + "** · not declared\n\nIt is copied into the program as it stands.";
         break;
+    case NAME_BUILT:
+        text = built_hover(a, names, written, t);
+        break;
+    case NAME_FUNCTION:
+    case NAME_COPIED:
+        return nullptr;
     }
     return {{"contents", markup(text)}, {"range", range_json(a, t.offset, t.offset + t.length, encoding)}};
 }
@@ -158,8 +194,8 @@ json definition_at(const analysis& a, std::size_t offset, const std::string& uri
     if (!target_at(a, names, offset, t))
         return nullptr;
     json locations = json::array();
-    if (is_declared_role(t.role)) {
-        for (const declaration& d : declarations_of(a, names, t.key))
+    if (stands_for_declared(t)) {
+        for (const declaration& d : declarations_of(a, names, t))
             locations.push_back(location_json(a, uri, d.offset, d.end, encoding));
     } else {
         bool index = t.role == NAME_LOOP_INDEX || t.role == NAME_INDEX_USED;
@@ -185,22 +221,23 @@ json references_at(const analysis& a, std::size_t offset, bool with_declaration,
     if (!target_at(a, names, offset, t))
         return nullptr;
     json locations = json::array();
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (const placed_name& n : names) {
-        if (!same_name(a, n, t))
-            continue;
-        bool definition = n.place->role == NAME_DECLARED || n.place->role == NAME_LOOP_INDEX ||
-                          n.place->role == NAME_LOCAL;
-        if (definition && !with_declaration)
-            continue;
-        spans.emplace_back(n.offset, n.offset + static_cast<std::size_t>(n.place->length));
-    }
-    if (with_declaration && is_declared_role(t.role))
-        for (const declaration& d : declarations_of(a, names, t.key))
-            if (d.range != nullptr)
-                spans.emplace_back(d.offset, d.end);
-    std::sort(spans.begin(), spans.end());
-    for (auto [from, to] : spans)
-        locations.push_back(location_json(a, uri, from, to, encoding));
+    for (const occurrence& o : occurrences_of(a, names, t))
+        if (with_declaration || !o.definition)
+            locations.push_back(location_json(a, uri, o.from, o.to, encoding));
     return locations;
+}
+
+json highlights_at(const analysis& a, std::size_t offset, position_encoding encoding)
+{
+    std::vector<placed_name> names = placed_names(a);
+    target t;
+    if (!target_at(a, names, offset, t))
+        return nullptr;
+    json highlights = json::array();
+    for (const occurrence& o : occurrences_of(a, names, t)) {
+        json& h = highlights.emplace_back(json::object());
+        h["range"] = range_json(a, o.from, o.to, encoding);
+        h["kind"] = o.definition ? 3 : 2; // Write, Read
+    }
+    return highlights;
 }

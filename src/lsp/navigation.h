@@ -1,5 +1,5 @@
-// What stands at a place of a checked document: hover, definition and
-// references of the name there.
+// What stands at a place of a checked document: hover, definition,
+// references and highlights of the name there.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,3 +18,6 @@ json definition_at(const analysis& a, std::size_t offset, const std::string& uri
                    position_encoding encoding);
 json references_at(const analysis& a, std::size_t offset, bool with_declaration,
                    const std::string& uri, position_encoding encoding);
+// The occurrences of that name, its definitions written to and its uses
+// read (DocumentHighlight[]).
+json highlights_at(const analysis& a, std::size_t offset, position_encoding encoding);

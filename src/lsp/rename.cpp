@@ -1,13 +1,18 @@
-// Renaming a declared name.
+// Renaming a declared name, and the names a rename must not take: those
+// already in the text, the words of the language, GAUSS's functions and
+// constant, and the names of the generated program.
 #include "lsp/rename.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "ground/program_names.h"
 #include "lsp/name_meaning.h"
 #include "lsp/query_text.h"
 #include "lsp/words.h"
+#include "symbols/model_check.h"
 #include "symbols/name_letters.h"
+#include "symbols/var_table.h"
 
 namespace {
 
@@ -16,6 +21,78 @@ bool is_name(std::string_view s)
     if (s.empty() || (s[0] >= '0' && s[0] <= '9'))
         return false;
     return std::all_of(s.begin(), s.end(), is_name_char);
+}
+
+template <std::size_t n>
+bool is_one_of(const std::string& key, const char* const (&words)[n])
+{
+    return std::find(std::begin(words), std::end(words), key) != std::end(words);
+}
+
+// The word of the model language that `key` (folded) is, in words; null
+// when it is none.
+const char* language_word(const std::string& key)
+{
+    if (is_one_of(key, statement_keywords))
+        return "a statement keyword";
+    if (is_one_of(key, copied_keywords))
+        return "a word that begins a copied statement";
+    if (is_one_of(key, block_words))
+        return "a word of blocks";
+    if (is_one_of(key, option_words))
+        return "an option word, which a command's list reads as its option";
+    return nullptr;
+}
+
+// What the name `key` (folded) already is in the text, in words; empty
+// where the text has no such name.
+std::string already_in_text(const analysis& a, const std::vector<placed_name>& names,
+                            const std::string& key)
+{
+    if (!declarations_of(a, names, key).empty())
+        return "declared already";
+    for (const placed_name& n : names) {
+        if (name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) != key)
+            continue;
+        const char* what = nullptr;
+        switch (n.place->role) {
+        case NAME_UNDECLARED: what = "used in the model without a declaration"; break;
+        case NAME_LOOP_INDEX:
+        case NAME_INDEX_USED: what = "a loop index"; break;
+        case NAME_LOCAL:
+        case NAME_LOCAL_USED: what = "defined on a '#' line"; break;
+        case NAME_FUNCTION: what = "a function the model calls"; break;
+        case NAME_COPIED: what = "a name of a copied GAUSS statement"; break;
+        default: continue;
+        }
+        return std::string(what) + " (line " + std::to_string(n.place->at.line) + ")";
+    }
+    return {};
+}
+
+// The occurrences in copied GAUSS statements of the parameter `t`, which
+// the program reads by its name.
+std::vector<const placed_name*> copied_uses_of(const analysis& a, const std::vector<placed_name>& names,
+                                               const target& t)
+{
+    std::vector<const placed_name*> found;
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_COPIED &&
+            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == t.key)
+            found.push_back(&n);
+    return found;
+}
+
+// The id of the change annotation of edits in copied statements.
+constexpr const char* copied_annotation = "copied";
+
+json text_edit(const analysis& a, const placed_name& n, const std::string& new_name,
+               position_encoding encoding)
+{
+    json edit = json::object();
+    edit["range"] = range_json(a, n.offset, n.offset + static_cast<std::size_t>(n.place->length), encoding);
+    edit["newText"] = new_name;
+    return edit;
 }
 
 } // namespace
@@ -38,13 +115,13 @@ json prepare_rename_at(const analysis& a, std::size_t offset, position_encoding 
                       ", which a rename cannot change";
             return nullptr;
         }
-        std::size_t entry = static_cast<std::size_t>(d.entry);
-        if (d.entry >= 0 && entry < a.names.built.size() && a.names.built[entry]) {
-            refusal = "'" + t.key + "' is also reached through an indexed name (x$i) in a loop, "
-                                    "which a rename cannot change";
+    }
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_BUILT && same_name(a, n, t)) {
+            refusal = "'" + t.key + "' is also reached through an indexed name (x$i) on line " +
+                      std::to_string(n.place->at.line) + ", which a rename cannot change";
             return nullptr;
         }
-    }
     if (found.empty()) {
         refusal = "only a declared name can be renamed";
         return nullptr;
@@ -54,41 +131,59 @@ json prepare_rename_at(const analysis& a, std::size_t offset, position_encoding 
 }
 
 json rename_at(const analysis& a, std::size_t offset, const std::string& new_name,
-               const std::string& uri, position_encoding encoding, std::string& refusal)
+               const std::string& uri, position_encoding encoding, bool annotations,
+               std::string& refusal)
 {
-    json prepared = prepare_rename_at(a, offset, encoding, refusal);
+    prepare_rename_at(a, offset, encoding, refusal);
     if (!refusal.empty())
         return nullptr;
-    std::string key = name_folded(new_name);
-    if (!is_name(new_name)) {
-        refusal = "'" + new_name + "' is no name: a letter or '_' followed by letters, digits and '_'";
+    auto refuse = [&](const std::string& why) {
+        refusal = "'" + new_name + "' is " + why;
         return nullptr;
-    }
-    for (const char* word : statement_keywords)
-        if (key == word) {
-            refusal = "'" + new_name + "' is a statement keyword";
-            return nullptr;
-        }
-    for (const char* word : block_words)
-        if (key == word) {
-            refusal = "'" + new_name + "' is a word of blocks";
-            return nullptr;
-        }
+    };
+    if (!is_name(new_name))
+        return refuse("no name: a letter or '_' followed by letters, digits and '_'");
     std::vector<placed_name> names = placed_names(a);
     target t;
     target_at(a, names, offset, t);
-    if (key != t.key && !declarations_of(a, names, key).empty()) {
-        refusal = "'" + new_name + "' is declared already";
-        return nullptr;
+    std::string key = name_folded(new_name);
+    // The same name in other letters is the same name to the program.
+    if (key != t.key) {
+        if (const char* word = language_word(key))
+            return refuse(word);
+        if (is_program_name(key))
+            return refuse("a name of the generated program's own, which the model's name would "
+                          "stand for there");
+        if (check_body::is_gauss_function(key) || check_body::is_gauss_constant(key))
+            return refuse("one of GAUSS's own functions and constants");
+        std::string found = already_in_text(a, names, key);
+        if (!found.empty())
+            return refuse(found + ": the renamed name would be taken for it");
     }
     json edits = json::array();
     for (const placed_name& n : names)
-        if (same_name(a, n, t))
-            edits.push_back({{"range", range_json(a, n.offset,
-                                                  n.offset + static_cast<std::size_t>(n.place->length),
-                                                  encoding)},
-                             {"newText", new_name}});
-    return {{"changes", {{uri, edits}}}};
+        if (same_name(a, n, t) && n.place->role != NAME_BUILT)
+            edits.push_back(text_edit(a, n, new_name, encoding));
+    // The declaration read last is the one the name stands for.
+    std::vector<const placed_name*> copied;
+    if (annotations && declarations_of(a, names, t.key).back().kind == KIND_PARAM)
+        copied = copied_uses_of(a, names, t);
+    if (copied.empty())
+        return {{"changes", {{uri, edits}}}};
+    // A parameter is read by its name in the copied statements too, which
+    // the client shows for the user to confirm.
+    for (const placed_name* n : copied) {
+        json edit = text_edit(a, *n, new_name, encoding);
+        edit["annotationId"] = copied_annotation;
+        edits.push_back(edit);
+    }
+    json document_edit = {{"textDocument", {{"uri", uri}, {"version", a.version}}}, {"edits", edits}};
+    json annotation = {{"label", "Copied GAUSS statements"},
+                       {"needsConfirmation", true},
+                       {"description", "The program copies these statements as they stand; they "
+                                       "assign or read the parameter by its name."}};
+    return {{"documentChanges", json::array({document_edit})},
+            {"changeAnnotations", {{copied_annotation, annotation}}}};
 }
 
 std::vector<int> copied_assignments_of(const analysis& a, std::size_t offset)

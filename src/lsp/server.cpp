@@ -135,14 +135,14 @@ void answer(document& d, const json& request)
     } else if (method == "textDocument/rename") {
         std::string refusal;
         json result = rename_at(a, offset, params.at("newName").get<std::string>(), d.uri,
-                                server.encoding, refusal);
+                                server.encoding, server.change_annotations, refusal);
         if (!refusal.empty()) {
             reply_error(id, request_failed, refusal);
             return;
         }
         reply(id, result);
         std::vector<int> copied = copied_assignments_of(a, offset);
-        if (!copied.empty())
+        if (!copied.empty() && !result.contains("changeAnnotations"))
             notify("window/showMessage",
                    {{"type", 2},
                     {"message", "korvel: the copied GAUSS statement on line " +
@@ -238,6 +238,9 @@ void initialize(const json& id, const json& params)
     server.hierarchical_symbols = caps.value("textDocument", json::object())
                                       .value("documentSymbol", json::object())
                                       .value("hierarchicalDocumentSymbolSupport", false);
+    const json edits = caps.value("workspace", json::object()).value("workspaceEdit", json::object());
+    server.change_annotations = edits.value("documentChanges", false) &&
+                                edits.contains("changeAnnotationSupport");
     server.initialized = true;
     reply(id, {{"capabilities", capabilities()},
                {"serverInfo", {{"name", "korvel_lsp"}, {"version", KORVEL_VERSION}}}});

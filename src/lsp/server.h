@@ -35,6 +35,7 @@ struct server_state {
     bool exit_requested = false;
     position_encoding encoding = position_encoding::utf16;
     bool hierarchical_symbols = false;
+    bool change_annotations = false; // edits the client asks the user to confirm
     check_limits limits;
     // A change is checked this long after it, unless another follows.
     double debounce = 0.025;

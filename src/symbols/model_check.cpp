@@ -46,6 +46,28 @@ std::string last_unknown_name;
 // written lead once per pass.
 std::unordered_set<std::uint64_t> far_leads;
 
+// The entries that the base of an indexed name at its place has reached,
+// for the index of names.
+struct built_use {
+    int line;
+    int column;
+    int entry;
+    bool operator==(const built_use& o) const
+    {
+        return line == o.line && column == o.column && entry == o.entry;
+    }
+};
+struct built_use_hash {
+    std::size_t operator()(const built_use& u) const
+    {
+        std::uint64_t h = static_cast<std::uint32_t>(u.line);
+        h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(u.column);
+        h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(u.entry);
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+std::unordered_set<built_use, built_use_hash> built_seen;
+
 // The names of the command's name list being read.
 std::vector<const char*> listed;
 
@@ -55,6 +77,7 @@ std::vector<const char*> listed;
 bool copied_after_equals = false;
 bool copied_in_string = false;
 std::string copied_word;
+source_position copied_word_at;
 std::unordered_set<std::string> copied_uses;
 
 // A copied statement that begins name = ..., while it is read, for the
@@ -181,20 +204,6 @@ bool one_edit_apart(std::string_view a, std::string_view b)
            a.substr(i + 2) == b.substr(i + 2);
 }
 
-// GAUSS's functions that a model may call with a number or a loop index
-// (ln(2), exp(i)): before parentheses they are calls, never names with a
-// lead.
-bool is_gauss_function(std::string_view name)
-{
-    static const std::unordered_set<std::string_view> functions = {
-        "abs",  "arccos", "arcsin", "arctan", "atan",  "ceil",  "cdfn", "cdfnc", "cos",
-        "cosh", "exp",    "eye",    "floor",  "gamma", "int",   "ln",   "lnfact", "log",
-        "ones", "pdfn",   "rndn",   "rndu",   "round", "sin",   "sinh", "sqrt",  "tan",
-        "tanh", "trunc",  "zeros",
-    };
-    return functions.count(name) != 0;
-}
-
 // The words that a copied statement may begin with although they miss a
 // keyword by one letter: the ones the scanner copies on purpose and GAUSS's
 // own statements.
@@ -210,9 +219,12 @@ bool is_gauss_word(std::string_view word)
 // there is a use.
 void end_copied_word()
 {
-    if (copied_after_equals && !copied_word.empty() &&
-        !(copied_word[0] >= '0' && copied_word[0] <= '9'))
-        copied_uses.insert(name_folded(copied_word));
+    if (!copied_word.empty() && !(copied_word[0] >= '0' && copied_word[0] <= '9')) {
+        if (copied_after_equals)
+            copied_uses.insert(name_folded(copied_word));
+        if (names_indexed)
+            index_name(copied_word_at, static_cast<int>(copied_word.size()), 0, NAME_COPIED);
+    }
     copied_word.clear();
 }
 
@@ -254,6 +266,22 @@ bool check_body::is_statement_keyword(std::string_view word)
         if (w == keyword)
             return true;
     return false;
+}
+
+bool check_body::is_gauss_function(std::string_view name)
+{
+    static const std::unordered_set<std::string_view> functions = {
+        "abs",  "arccos", "arcsin", "arctan", "atan",  "ceil",  "cdfn", "cdfnc", "cos",
+        "cosh", "exp",    "eye",    "floor",  "gamma", "int",   "ln",   "lnfact", "log",
+        "ones", "pdfn",   "rndn",   "rndu",   "round", "sin",   "sinh", "sqrt",  "tan",
+        "tanh", "trunc",  "zeros",
+    };
+    return functions.count(name) != 0;
+}
+
+bool check_body::is_gauss_constant(std::string_view name)
+{
+    return name == "pi";
 }
 
 void start_check(const std::string& file, const int* lines, char* const* token_text)
@@ -362,10 +390,12 @@ void reset_model_check()
     last_unknown = static_cast<std::size_t>(-1);
     std::string().swap(last_unknown_name);
     std::unordered_set<std::uint64_t>().swap(far_leads);
+    decltype(built_seen)().swap(built_seen);
     std::vector<const char*>().swap(listed);
     copied_after_equals = false;
     copied_in_string = false;
     std::string().swap(copied_word);
+    copied_word_at = source_position();
     std::unordered_set<std::string>().swap(copied_uses);
     assignment_open = false;
     assignment_at = source_position();
@@ -383,7 +413,7 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     char next = peek(r);
     // The base of an indexed name; GAUSS's own constant.
     std::string key = name_folded(name);
-    if (next == '$' || key == "pi")
+    if (next == '$' || is_gauss_constant(key))
         return;
     bool local = in_model && locals.count(key) != 0;
     int length = static_cast<int>(name.size());
@@ -391,8 +421,12 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         // A call, unless what is in the parentheses is a lead or lag: a
         // number or a loop index, with a sign or none, after a name that
         // is none of GAUSS's functions.
+        auto called = [&] {
+            if (names_indexed)
+                index_name(here, length, 0, NAME_FUNCTION);
+        };
         if (is_gauss_function(key))
-            return;
+            return called();
         std::string written(name);
         written += take(r);
         skip_blanks(r);
@@ -404,11 +438,11 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         written += inside;
         skip_blanks(r);
         if (inside.empty() || take(r) != ')')
-            return;
+            return called();
         bool number = inside.find_first_not_of("0123456789") == std::string::npos;
         const var* index = number ? nullptr : var_search(inside);
         if (!number && (index == nullptr || index->endo_exo != KIND_INDEX))
-            return;
+            return called();
         written += ')';
         if (names_indexed)
             index_name(here, length, 0, local ? NAME_LOCAL_USED : NAME_UNDECLARED);
@@ -514,6 +548,8 @@ void check_body::copied_text(const char* text, int length)
             continue;
         }
         if (is_name_char(c)) {
+            if (copied_word.empty() && names_indexed)
+                copied_word_at = position_here(text + i);
             copied_word += c;
             continue;
         }
@@ -552,12 +588,22 @@ void check_body::use(const var* v, const char* at)
 {
     if (in_model || v->endo_exo == KIND_PARAM)
         set_mark(used, v);
+    if (names_indexed)
+        index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
+}
+
+void check_body::indexed_use(const var* v, const char* base)
+{
+    if (in_model || v->endo_exo == KIND_PARAM)
+        set_mark(used, v);
     if (!names_indexed)
         return;
-    if (at != nullptr)
-        index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
-    else
-        index_built(v->id);
+    index_built(v->id);
+    // Each pass of a loop reaches an entry again from the same base.
+    source_position at = position_of(base);
+    if (at.line > 0 && built_seen.insert({at.line, at.column, v->id}).second)
+        index_name(at, static_cast<int>(std::string_view(base).size()), v->endo_exo, NAME_BUILT,
+                   v->id);
 }
 
 void check_body::index_use(std::string_view name, const char* at)

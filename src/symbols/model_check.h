@@ -57,6 +57,7 @@ void copied_text(const char* text, int length);
 void lead_lag(int lead, source_position at);
 void loop_index(std::string_view name);
 void use(const var* v, const char* at);
+void indexed_use(const var* v, const char* base);
 void index_use(std::string_view name, const char* at);
 void statement_end();
 void model_item();
@@ -76,6 +77,13 @@ std::string_view near_keyword(std::string_view word);
 // Whether `word`, in any letter case, begins a statement of the model
 // language.
 bool is_statement_keyword(std::string_view word);
+// GAUSS's functions that a model may call with a number or a loop index
+// (ln(2), exp(i)): before parentheses they are calls, never names with a
+// lead. `name` is folded.
+bool is_gauss_function(std::string_view name);
+// Whether `name` (folded) is GAUSS's own constant pi, which is no
+// undeclared name.
+bool is_gauss_constant(std::string_view name);
 } // namespace check_body
 
 // A token or text that the scanner made (the key), read at `at` in its
@@ -171,11 +179,19 @@ inline void check_loop_index(std::string_view name)
 }
 
 // A declared variable met in a block, written at `at` in the scanner's
-// buffer, or built from an indexed name (`at` null).
+// buffer.
 inline void check_use(const var* v, const char* at)
 {
     if (check_only)
         check_body::use(v, at);
+}
+
+// A declared variable built from an indexed name (x$i) whose base is the
+// text `base` that its token keeps.
+inline void check_indexed_use(const var* v, const char* base)
+{
+    if (check_only)
+        check_body::indexed_use(v, base);
 }
 
 // A loop index `name` (the text the token keeps) met in a block at `at`.

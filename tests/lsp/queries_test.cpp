@@ -175,13 +175,13 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
 {
     analysis a = checked(model_text);
     std::string refusal;
-    json edit = rename_at(a, at(a, 23, "alpha"), "a0", uri, utf8, refusal);
+    json edit = rename_at(a, at(a, 23, "alpha"), "a0", uri, utf8, false, refusal);
     ASSERT_EQ(refusal, "");
     EXPECT_EQ(places(edit["changes"][uri]),
               (std::set<std::pair<int, int>>{{4, 12}, {9, 7}, {10, 5}, {18, 19}, {23, 14}}));
     EXPECT_EQ(copied_assignments_of(a, at(a, 23, "alpha")), (std::vector<int>{6}));
     // Renaming to the same name in another case is a rename too.
-    rename_at(a, at(a, 1, "y"), "Y", uri, utf8, refusal);
+    rename_at(a, at(a, 1, "y"), "Y", uri, utf8, false, refusal);
     EXPECT_EQ(refusal, "");
 
     struct {
@@ -200,7 +200,7 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
         {1, "y", "2y", "no name"},
     };
     for (const auto& r : refusals) {
-        json result = rename_at(a, at(a, r.line, r.word), r.new_name, uri, utf8, refusal);
+        json result = rename_at(a, at(a, r.line, r.word), r.new_name, uri, utf8, false, refusal);
         EXPECT_TRUE(result.is_null()) << r.word;
         EXPECT_NE(refusal.find(r.refused), std::string::npos) << r.word << ": " << refusal;
     }
@@ -208,6 +208,120 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
     analysis built = checked("var z1 z2;\nmodel;\ndo i = 1 to 2;\nz$i = 1;\nendo;\nend;\n");
     prepare_rename_at(built, at(built, 1, "z1"), utf8, refusal);
     EXPECT_NE(refusal.find("indexed name"), std::string::npos) << refusal;
+}
+
+// Names the text has already, words of the language, GAUSS's and the
+// generated program's names: each would change what the model means.
+TEST(NameIndex, RenameRefusesWhatWouldChangeTheModel)
+{
+    analysis a = checked("var y k;\n"                         // 1
+                         "varexo e;\n"                        // 2
+                         "parameters beta;\n"                 // 3
+                         "beta = 0.99;\n"                     // 4
+                         "gamma_copied = beta*2;\n"           // 5
+                         "model;\n"                           // 6
+                         "# r = beta*kapa;\n"                 // 7
+                         "y = exp(k(-1)) + e + kapa + r + f(y, k);\n" // 8
+                         "do i = 1 to 2;\n"                   // 9
+                         "k = y(-i);\n"                       // 10
+                         "endo;\n"                            // 11
+                         "end;\n");
+    ASSERT_TRUE(a.checked);
+    std::size_t k = at(a, 1, "k");
+    struct {
+        const char* new_name;
+        const char* refused;
+    } refusals[] = {
+        {"kapa", "used in the model without a declaration (line 7)"},
+        {"f", "a function the model calls (line 8)"},
+        {"r", "defined on a '#' line"},
+        {"i", "a loop index"},
+        {"gamma_copied", "a name of a copied GAUSS statement (line 5)"},
+        {"BETA", "declared already"},
+        {"exp", "GAUSS's own"},
+        {"pi", "GAUSS's own"},
+        {"z", "generated program's own"},
+        {"_ex", "generated program's own"},
+        {"Ys_", "generated program's own"},
+        {"steady", "a statement keyword"},
+        {"initvalf", "begins a copied statement"},
+        {"endo", "a word of blocks"},
+        {"order", "an option word"},
+        {"2k", "no name"},
+    };
+    std::string refusal;
+    for (const auto& r : refusals) {
+        json result = rename_at(a, k, r.new_name, uri, utf8, true, refusal);
+        EXPECT_TRUE(result.is_null()) << r.new_name;
+        EXPECT_NE(refusal.find(r.refused), std::string::npos) << r.new_name << ": " << refusal;
+    }
+    for (const char* accepted : {"K", "capital", "beta2"}) {
+        json result = rename_at(a, k, accepted, uri, utf8, true, refusal);
+        EXPECT_EQ(refusal, "") << accepted;
+        EXPECT_EQ(places(result["changes"][uri]),
+                  (std::set<std::pair<int, int>>{{1, 7}, {8, 9}, {8, 38}, {10, 1}}))
+            << accepted;
+    }
+}
+
+// A parameter's name in copied statements is renamed with it, as edits the
+// client asks the user to confirm; a client without them gets the model's
+// places only.
+TEST(NameIndex, RenameOfAParameterAnnotatesItsCopiedStatements)
+{
+    analysis a = checked("var y;\nparameters beta;\nbeta = 0.99;\nb2 = 1 + beta + y;\nmodel;\ny = beta*y(-1);\nend;\n");
+    a.version = 7;
+    std::string refusal;
+    json plain = rename_at(a, at(a, 6, "beta"), "discount", uri, utf8, false, refusal);
+    EXPECT_EQ(places(plain["changes"][uri]), (std::set<std::pair<int, int>>{{2, 12}, {6, 5}}));
+    json edit = rename_at(a, at(a, 6, "beta"), "discount", uri, utf8, true, refusal);
+    ASSERT_EQ(refusal, "");
+    ASSERT_EQ(edit["documentChanges"].size(), 1u);
+    const json& change = edit["documentChanges"][0];
+    EXPECT_EQ(change["textDocument"], (json{{"uri", uri}, {"version", 7}}));
+    std::set<std::pair<int, int>> model_places;
+    std::set<std::pair<int, int>> confirmed;
+    for (const json& e : change["edits"]) {
+        EXPECT_EQ(e["newText"], "discount");
+        std::pair<int, int> place{e["range"]["start"]["line"].get<int>() + 1,
+                                  e["range"]["start"]["character"].get<int>() + 1};
+        if (e.contains("annotationId")) {
+            EXPECT_TRUE(edit["changeAnnotations"][e["annotationId"].get<std::string>()]["needsConfirmation"]);
+            confirmed.insert(place);
+        } else {
+            model_places.insert(place);
+        }
+    }
+    EXPECT_EQ(model_places, (std::set<std::pair<int, int>>{{2, 12}, {6, 5}}));
+    EXPECT_EQ(confirmed, (std::set<std::pair<int, int>>{{3, 1}, {4, 10}}));
+    // A variable's copied namesake is a GAUSS name of its own.
+    json variable = rename_at(a, at(a, 1, "y"), "gdp", uri, utf8, true, refusal);
+    EXPECT_EQ(places(variable["changes"][uri]), (std::set<std::pair<int, int>>{{1, 5}, {6, 1}, {6, 10}}));
+}
+
+// The names of a range reached through indexed names in loops and sums.
+TEST(NameIndex, NamesThroughIndexes)
+{
+    analysis a = checked("var y1-y3 x;\n"                     // 1
+                         "model;\n"                           // 2
+                         "do i = 1 to 3;\n"                   // 3
+                         "y$i = x(-1);\n"                     // 4
+                         "endo;\n"                            // 5
+                         "x = sum(j = 1 to 3: y$j) + y2;\n"   // 6
+                         "end;\n");
+    ASSERT_TRUE(a.checked);
+    std::set<std::pair<int, int>> uses{{1, 5}, {4, 1}, {6, 21}, {6, 28}};
+    for (std::size_t offset : {at(a, 6, "y2"), at(a, 4, "y"), at(a, 6, "y")})
+        EXPECT_EQ(places(references_at(a, offset, true, uri, utf8)), uses);
+    std::string text = hover_text(a, at(a, 4, "y"));
+    for (const char* part : {"indexed name", "3 declared names", "endogenous variable", "`y1`, `y2`, `y3`",
+                             "Declared on line 1: `var y1-y3 x;`"})
+        EXPECT_NE(text.find(part), std::string::npos) << text << "\nlacks: " << part;
+    EXPECT_EQ(places(definition_at(a, at(a, 6, "y"), uri, utf8)), (std::set<std::pair<int, int>>{{1, 5}}));
+    analysis named = checked("var z1 z2;\nmodel;\ndo i = 1 to 2;\nz$i = 1;\nendo;\nend;\n");
+    std::string refusal;
+    prepare_rename_at(named, at(named, 1, "z2"), utf8, refusal);
+    EXPECT_NE(refusal.find("indexed name (x$i) on line 4"), std::string::npos) << refusal;
 }
 
 TEST(NameIndex, TheOutline)
