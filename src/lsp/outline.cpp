@@ -70,8 +70,17 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
             });
         } else if (word == "model") {
             kind = 2; // Module
+            // The items of this block: its head and the items after it,
+            // up to its end (a second block is read too, to report it).
             const auto& items = a.names.model_items;
-            for (std::size_t k = 1; k < items.size(); ++k) {
+            auto in_block = [&](std::size_t k) {
+                std::size_t at = offset_of(a, items[k]);
+                return at >= from && at <= to;
+            };
+            std::size_t head = 0;
+            while (head < items.size() && !in_block(head))
+                ++head;
+            for (std::size_t k = head + 1; k < items.size() && in_block(k); ++k) {
                 std::size_t before = offset_of(a, items[k - 1]);
                 before += items[k - 1].column > 0 ? token_length(a.text, before) : 0;
                 std::size_t start = skip_space(a.text, before);

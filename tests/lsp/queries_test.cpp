@@ -348,6 +348,17 @@ TEST(NameIndex, TheOutline)
     // The flat form names each item's statement.
     json flat = document_symbols(a, false, uri, utf8);
     EXPECT_EQ(flat[1]["containerName"], "var");
+    // A second model block, where the check stops, has no items of the
+    // first.
+    analysis two = checked("var y k;\nmodel;\ny = 1;\nk = 1;\nend;\nmodel;\nk = 2;\ny = 3;\nend;\n");
+    std::vector<std::vector<std::string>> blocks;
+    for (const json& s : document_symbols(two, true, uri, utf8))
+        if (s["name"] == "model") {
+            blocks.emplace_back();
+            for (const json& item : s.value("children", json::array()))
+                blocks.back().push_back(item["name"]);
+        }
+    EXPECT_EQ(blocks, (std::vector<std::vector<std::string>>{{"y = 1;", "k = 1;"}, {}}));
 }
 
 TEST(NameIndex, CompletionsOfEachPlace)
