@@ -289,6 +289,18 @@ def server_words(words):
     ]
     lines += [f"    {{{json.dumps(c)}, {array(o)}}}," for c, o in commands.items()]
     lines.append("};")
+    # What follows an option's '=': an integer, a decimal number, a name, or
+    # nothing (the option is a word alone).
+    values = {k: v for k, v in words["option_values"].items() if k != "about"}
+    lines += [
+        "struct option_value {",
+        "    const char* option;",
+        "    const char* value;",
+        "};",
+        "constexpr option_value option_values[] = {",
+    ]
+    lines += [f"    {{{json.dumps(o)}, {json.dumps(v)}}}," for o, v in values.items()]
+    lines.append("};")
     return lines
 
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/command_context.h"
 #include "lsp/name_meaning.h"
 #include "lsp/query_text.h"
 #include "lsp/words.h"
@@ -33,47 +34,19 @@ constexpr std::size_t completion_limit = 500;
 
 json completion_at(const std::string& text, std::size_t offset, const analysis& a)
 {
-    offset = std::min(offset, text.size());
-    std::size_t word_start = offset;
-    while (word_start > 0 && is_name_char(text[word_start - 1]))
-        --word_start;
-    std::string prefix = name_folded(std::string_view(text).substr(word_start, offset - word_start));
-    // What stands before the word in its statement, from the last ';' on.
-    std::size_t statement_start = text.rfind(';', word_start == 0 ? 0 : word_start - 1);
-    statement_start = statement_start == std::string::npos || word_start == 0 ? 0 : statement_start + 1;
-    std::string before = text.substr(statement_start, word_start - statement_start);
-    std::size_t lead = before.find_first_not_of(" \t\r\n");
-    before = lead == std::string::npos ? "" : before.substr(lead);
-
+    command_place place = command_place_at(text, offset);
+    const std::string& prefix = place.prefix;
     json items = json::array();
     // In the parentheses of a command: its options.
-    std::size_t open = before.find('(');
-    if (open != std::string::npos && before.find(')') == std::string::npos) {
-        std::size_t word_end = 0;
-        while (word_end < open && is_name_char(before[word_end]))
-            ++word_end;
-        std::string command = name_folded(before.substr(0, word_end));
-        bool only_blanks = before.find_first_not_of(" \t", word_end) == open;
-        for (const command_options& c : options_of_commands)
-            if (only_blanks && command == c.command) {
-                add_words(items, prefix, c.options, std::size(c.options), 10, "option");
-                return {{"isIncomplete", false}, {"items", items}};
-            }
-    }
+    for (const command_options& c : options_of_commands)
+        if (place.command == c.command) {
+            add_words(items, prefix, c.options, std::size(c.options), 10, "option");
+            return {{"isIncomplete", false}, {"items", items}};
+        }
     // Inside a block, by the last check's statements.
-    bool in_block = false;
-    for (const statement_place& s : a.names.statements) {
-        std::size_t at = offset_of(a, s.at);
-        if (at >= word_start)
-            break;
-        std::string word = keyword_at(a, at);
-        bool block = std::find(std::begin(block_keywords), std::end(block_keywords), word) !=
-                     std::end(block_keywords);
-        in_block = block && (s.end.line == 0 || offset_of(a, s.end) >= word_start);
-    }
-    if (in_block)
+    if (!block_at(a, place.word_start).empty())
         add_words(items, prefix, block_words, std::size(block_words), 14, "word of a block");
-    else if (before.empty())
+    else if (place.before.empty())
         add_words(items, prefix, statement_keywords, std::size(statement_keywords), 14, "statement");
     // The declared names, each once.
     std::vector<placed_name> names = placed_names(a);

@@ -8,11 +8,6 @@
 
 #include "lsp/query_text.h"
 
-namespace {
-
-// The range a finding marks: the text it quotes where that stands at its
-// place, else the token there; the line's text where the column is not
-// known.
 std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const finding_record& f)
 {
     std::size_t from = offset_of(a, f.at);
@@ -35,7 +30,16 @@ std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const findi
     return {from, from + token_length(a.text, from)};
 }
 
-} // namespace
+json diagnostic_of(const analysis& a, const finding_record& f, position_encoding encoding)
+{
+    auto [from, to] = finding_range(a, f);
+    json d = json::object();
+    d["range"] = range_json(a, from, to, encoding);
+    d["severity"] = f.error ? 1 : 2;
+    d["source"] = "korvel";
+    d["message"] = f.text;
+    return d;
+}
 
 json diagnostics_of(const analysis& a, position_encoding encoding)
 {
@@ -49,15 +53,8 @@ json diagnostics_of(const analysis& a, position_encoding encoding)
         return list;
     }
     std::size_t shown = std::min(a.findings.size(), diagnostics_limit);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const finding_record& f = a.findings[i];
-        auto [from, to] = finding_range(a, f);
-        json& d = list.emplace_back(json::object());
-        d["range"] = range_json(a, from, to, encoding);
-        d["severity"] = f.error ? 1 : 2;
-        d["source"] = "korvel";
-        d["message"] = f.text;
-    }
+    for (std::size_t i = 0; i < shown; ++i)
+        list.push_back(diagnostic_of(a, a.findings[i], encoding));
     if (a.findings.size() > shown) {
         std::size_t at = offset_of(a, a.findings[shown].at);
         list.push_back({{"range", range_json(a, at, at, encoding)},

@@ -2,12 +2,17 @@
 #include "lsp/navigation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "lsp/command_context.h"
 #include "lsp/name_meaning.h"
 #include "lsp/query_text.h"
+#include "lsp/word_help.h"
+#include "lsp/words.h"
 #include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
@@ -137,14 +142,48 @@ std::string built_hover(const analysis& a, const std::vector<placed_name>& names
     return text;
 }
 
+// The help of the statement keyword, command option or word of a block at
+// `offset`, where no name is; empty where none of them stands there.
+std::string word_hover(const analysis& a, std::size_t offset, std::size_t& from, std::size_t& to)
+{
+    std::tie(from, to) = word_around(a, offset);
+    std::string word = name_folded(text_of(a, from, to - from));
+    if (word.empty() || is_digit(word[0]))
+        return {};
+    auto titled = [&](const char* what, const char* help) {
+        return help == nullptr ? std::string() : "**" + std::string(text_of(a, from, to - from)) + "** · " +
+                                                     what + "\n\n" + help;
+    };
+    for (const statement_place& s : a.names.statements)
+        if (offset_of(a, s.at) == from)
+            return titled("statement", statement_help(word));
+    command_place place = command_place_at(a.text, to);
+    if (!place.command.empty() && place.option == word)
+        for (const command_options& c : options_of_commands)
+            for (const char* option : c.options)
+                if (c.command == place.command && option != nullptr && word == option)
+                    return titled(("option of " + place.command).c_str(), option_help(word)) + "\n\n`" +
+                           option_label(word) + "`: " + option_value_words(word);
+    std::string block = block_at(a, from);
+    if (!block.empty() && std::find(std::begin(block_words), std::end(block_words), word) != std::end(block_words))
+        return titled(("word of the " + block + " block").c_str(), block_word_help(word));
+    return {};
+}
+
 } // namespace
 
 json hover_at(const analysis& a, std::size_t offset, position_encoding encoding)
 {
     std::vector<placed_name> names = placed_names(a);
     target t;
-    if (!target_at(a, names, offset, t))
-        return nullptr;
+    if (!target_at(a, names, offset, t)) {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        std::string text = word_hover(a, offset, from, to);
+        if (text.empty())
+            return nullptr;
+        return {{"contents", markup(text)}, {"range", range_json(a, from, to, encoding)}};
+    }
     std::string written(text_of(a, t.offset, t.length));
     std::string text;
     switch (t.role) {

@@ -38,6 +38,27 @@ json position_json(const analysis& a, std::size_t offset, position_encoding enco
     return position;
 }
 
+lsp_position walk_to(position_walk& w, std::size_t offset)
+{
+    const analysis& a = w.a;
+    offset = std::min(offset, a.text.size());
+    if (offset < w.offset) {
+        lsp_position p = position_at(a.text, a.lines, offset, w.encoding);
+        w.line = static_cast<std::size_t>(p.line);
+        w.offset = offset;
+        w.character = p.character;
+        return p;
+    }
+    while (w.line + 1 < a.lines.size() && a.lines[w.line + 1] <= offset) {
+        ++w.line;
+        w.offset = a.lines[w.line];
+        w.character = 0;
+    }
+    w.character += code_units(std::string_view(a.text).substr(w.offset, offset - w.offset), w.encoding);
+    w.offset = offset;
+    return {static_cast<int>(w.line), w.character};
+}
+
 json range_json(const analysis& a, std::size_t from, std::size_t to, position_encoding encoding)
 {
     json range = json::object();
@@ -130,6 +151,18 @@ std::string keyword_at(const analysis& a, std::size_t offset)
     while (end < a.text.size() && is_name_char(a.text[end]))
         ++end;
     return name_folded(text_of(a, offset, end - offset));
+}
+
+std::pair<std::size_t, std::size_t> word_around(const analysis& a, std::size_t offset)
+{
+    offset = std::min(offset, a.text.size());
+    std::size_t from = offset;
+    while (from > 0 && is_name_char(a.text[from - 1]))
+        --from;
+    std::size_t to = offset;
+    while (to < a.text.size() && is_name_char(a.text[to]))
+        ++to;
+    return {from, to};
 }
 
 std::string markdown_code(std::string_view s)

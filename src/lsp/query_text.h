@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,16 @@ std::vector<placed_name> placed_names(const analysis& a);
 std::string_view text_of(const analysis& a, std::size_t offset, std::size_t length);
 
 json position_json(const analysis& a, std::size_t offset, position_encoding encoding);
+// The positions of offsets taken in increasing order, each counted on from
+// the one before: linear over a whole text, however long its lines.
+struct position_walk {
+    const analysis& a;
+    position_encoding encoding;
+    std::size_t line = 0;
+    std::size_t offset = 0;
+    int character = 0;
+};
+lsp_position walk_to(position_walk& w, std::size_t offset);
 json range_json(const analysis& a, std::size_t from, std::size_t to, position_encoding encoding);
 json location_json(const analysis& a, const std::string& uri, std::size_t from, std::size_t to,
                    position_encoding encoding);
@@ -49,6 +60,9 @@ std::size_t token_length(const std::string& text, std::size_t offset);
 
 // The word of the statement whose keyword stands at `offset`, folded.
 std::string keyword_at(const analysis& a, std::size_t offset);
+// The offsets of the word (of name characters) that holds `offset`; an
+// empty span where none does.
+std::pair<std::size_t, std::size_t> word_around(const analysis& a, std::size_t offset);
 
 // `s` as code in Markdown, and a text as the protocol's MarkupContent.
 std::string markdown_code(std::string_view s);

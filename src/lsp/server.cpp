@@ -117,11 +117,22 @@ void answer(document& d, const json& request)
         reply(id, document_symbols(a, server.hierarchical_symbols, d.uri, server.encoding));
         return;
     }
+    if (method == "textDocument/semanticTokens/full")
+        return reply(id, semantic_tokens(a, server.encoding));
+    if (method == "textDocument/foldingRange")
+        return reply(id, folding_ranges(a));
+    if (method == "textDocument/codeAction")
+        return reply(id, code_actions_in(a, offset_in(a, params.at("range").at("start")),
+                                         offset_in(a, params.at("range").at("end")), d.uri, server.encoding));
     std::size_t offset = offset_in(a, params.at("position"));
     if (method == "textDocument/hover") {
         reply(id, hover_at(a, offset, server.encoding));
     } else if (method == "textDocument/definition") {
         reply(id, definition_at(a, offset, d.uri, server.encoding));
+    } else if (method == "textDocument/documentHighlight") {
+        reply(id, highlights_at(a, offset, server.encoding));
+    } else if (method == "textDocument/signatureHelp") {
+        reply(id, signature_help_at(a.text, offset));
     } else if (method == "textDocument/references") {
         bool with_declaration = params.value("context", json::object()).value("includeDeclaration", true);
         reply(id, references_at(a, offset, with_declaration, d.uri, server.encoding));
@@ -220,6 +231,11 @@ json capabilities()
         {"documentSymbolProvider", true},
         {"completionProvider", {{"triggerCharacters", json::array({"("})}}},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"documentHighlightProvider", true},
+        {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}}},
+        {"codeActionProvider", {{"codeActionKinds", json::array({"quickfix"})}}},
+        {"foldingRangeProvider", true},
+        {"signatureHelpProvider", {{"triggerCharacters", json::array({"(", ","})}}},
     };
 }
 
@@ -277,7 +293,9 @@ bool is_document_query(const std::string& method)
 {
     for (const char* m : {"textDocument/hover", "textDocument/definition", "textDocument/references",
                           "textDocument/documentSymbol", "textDocument/prepareRename",
-                          "textDocument/rename"})
+                          "textDocument/rename", "textDocument/documentHighlight",
+                          "textDocument/semanticTokens/full", "textDocument/foldingRange",
+                          "textDocument/codeAction", "textDocument/signatureHelp"})
         if (method == m)
             return true;
     return false;

@@ -347,7 +347,7 @@ void check_body::declaration(std::string_view name, int endo_exo)
         add_finding(at, false,
                     quoted(name) + " is a statement keyword, declared here as " +
                         article(endo_exo) + kind_name(endo_exo) +
-                        " name with the names after it: a ';' may be missing before it");
+                        " name with the names after it" + std::string(finding_semicolon_missing));
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,
@@ -452,7 +452,7 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
                                           "it is copied into the program as a call");
         else
             add_finding(here, false,
-                        quoted(name) + " is not declared: " + quoted(written) +
+                        quoted(name) + std::string(finding_not_declared) + ": " + quoted(written) +
                             " is copied into the program as a call, and its lead or lag is "
                             "in no incidence");
         return;
@@ -474,7 +474,8 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     last_unknown = finding_count();
     last_unknown_name = std::string(name);
     add_finding(here, false,
-                quoted(name) + " is not declared; it is copied into the program as it stands");
+                quoted(name) + std::string(finding_not_declared) +
+                    "; it is copied into the program as it stands");
 }
 
 void check_body::glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
@@ -528,8 +529,8 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     std::string_view keyword = near_keyword(word);
     if (!keyword.empty())
         add_finding(here, false,
-                    quoted(word) + " is no statement of the model language, so the statement "
-                                   "is copied into the program as GAUSS text: is " +
+                    quoted(word) + std::string(finding_not_a_statement) +
+                        ", so the statement is copied into the program as GAUSS text: is " +
                         quoted(keyword) + " meant?");
 }
 
@@ -693,8 +694,8 @@ void check_body::command(check_command_kind command)
         if (!periods_read)
             add_finding(at, false,
                         std::string(command == COMMAND_SIMUL ? "simul" : "stoch_simul") +
-                            " comes before any periods statement, which sets the number of "
-                            "periods it simulates");
+                            std::string(finding_before_periods) +
+                            ", which sets the number of periods it simulates");
         break;
     }
 }
@@ -721,10 +722,10 @@ void check_body::listed_names(const char* command, bool parameters)
             if (is_statement_keyword(name))
                 add_finding(at, false,
                             quoted(name) + " is a statement keyword, read here as a name of " +
-                                command + ": a ';' may be missing before it");
+                                command + std::string(finding_semicolon_missing));
             else
                 add_finding(at, false,
-                            quoted(name) + " is not declared; " + command +
+                            quoted(name) + std::string(finding_not_declared) + "; " + command +
                                 " names it all the same");
         } else if (parameters && v->endo_exo != KIND_PARAM) {
             add_finding(at, false,

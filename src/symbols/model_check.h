@@ -36,6 +36,15 @@ struct text_ahead {
 enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS };
 enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_STOCH_SIMUL };
 
+// The words by which the messages of four findings are known, for a
+// language server that offers their fixes: a message of such a finding
+// begins with the quoted name or word it is about (the command's word for
+// the last) and holds the piece.
+constexpr std::string_view finding_not_declared = " is not declared";
+constexpr std::string_view finding_not_a_statement = " is no statement of the model language";
+constexpr std::string_view finding_semicolon_missing = ": a ';' may be missing before it";
+constexpr std::string_view finding_before_periods = " comes before any periods statement";
+
 // Begins a check of `file`, whose lines `lines` counts and whose last match
 // `token_text` points to as it is read: the hooks run from now on.
 void start_check(const std::string& file, const int* lines, char* const* token_text);

@@ -4,14 +4,11 @@
 // outline and the completions of each place.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "driver/translation.h"
-#include "lsp/analysis.h"
-#include "lsp/queries.h"
+#include "checked_text.h"
 
 namespace {
 
@@ -42,59 +39,6 @@ const std::string model_text =
     "rplot y k;\n"                             // 24
     "stoch_simul(order=1) c;\n";               // 25
 
-const position_encoding utf8 = position_encoding::utf8;
-const std::string uri = "file:///m.mod";
-
-analysis checked(const std::string& text)
-{
-    analysis a;
-    check_text(text, "m.mod", a);
-    reset_translation();
-    a.text = text;
-    a.lines = line_starts(text);
-    return a;
-}
-
-bool is_name_char(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The offset of the `nth` word `word` on `line` (from 1).
-std::size_t at(const analysis& a, int line, const std::string& word, int nth = 1)
-{
-    std::size_t found = a.lines[static_cast<std::size_t>(line - 1)];
-    for (int i = 0; i < nth; ++found) {
-        found = a.text.find(word, found);
-        if (found == std::string::npos)
-            break;
-        bool whole = (found == 0 || !is_name_char(a.text[found - 1])) &&
-                     !is_name_char(a.text[found + word.size()]);
-        if (whole && ++i == nth)
-            break;
-    }
-    EXPECT_LT(found, a.lines[static_cast<std::size_t>(line)]) << word << " on line " << line;
-    return found;
-}
-
-std::string hover_text(const analysis& a, std::size_t offset)
-{
-    json h = hover_at(a, offset, utf8);
-    return h.is_null() ? "" : h["contents"]["value"].get<std::string>();
-}
-
-// The places (line from 1, byte column from 1) of a list of locations or
-// of the edits of a workspace edit.
-std::set<std::pair<int, int>> places(const json& list)
-{
-    std::set<std::pair<int, int>> found;
-    for (const json& item : list) {
-        const json& start = item["range"]["start"];
-        found.insert({start["line"].get<int>() + 1, start["character"].get<int>() + 1});
-    }
-    return found;
-}
-
 TEST(NameIndex, WhatANameIsWhereItStands)
 {
     analysis a = checked(model_text);
@@ -123,9 +67,10 @@ TEST(NameIndex, WhatANameIsWhereItStands)
             EXPECT_NE(text.find(part), std::string::npos)
                 << c.word << " on line " << c.line << ": " << text << "\nlacks: " << part;
     }
-    // No name: a number, a keyword, a comment, copied text.
-    for (auto [line, word] : {std::pair{18, "1"}, {8, "model"}, {7, "alpha"}, {6, "alpha"}})
+    // No name: a number, a comment, copied text; a keyword has its help.
+    for (auto [line, word] : {std::pair{18, "1"}, {7, "alpha"}, {6, "alpha"}})
         EXPECT_EQ(hover_text(a, at(a, line, word)), "") << word << " on line " << line;
+    EXPECT_EQ(hover_text(a, at(a, 8, "model")).find("**model** · statement"), 0u);
 }
 
 TEST(NameIndex, LongNamesWholeAfterTheirStatement)

@@ -1,0 +1,120 @@
+// Semantic tokens of the names of a checked document.
+#include "lsp/semantic_tokens.h"
+
+#include <iterator>
+#include <vector>
+
+#include "lsp/query_text.h"
+#include "symbols/model_check.h"
+#include "symbols/name_letters.h"
+#include "symbols/var_table.h"
+
+namespace {
+
+// The types and modifiers, in the order of the legend.
+enum token_type { TYPE_VARIABLE, TYPE_PARAMETER, TYPE_LOOP_INDEX, TYPE_LOCAL, TYPE_FUNCTION };
+constexpr const char* type_names[] = {"variable", "parameter", "typeParameter", "macro", "function"};
+enum token_modifier {
+    MOD_DECLARATION = 1 << 0,
+    MOD_ENDOGENOUS = 1 << 1,
+    MOD_EXOGENOUS = 1 << 2,
+    MOD_RECURSIVE = 1 << 3,
+    MOD_UNDECLARED = 1 << 4,
+    MOD_LIBRARY = 1 << 5,
+};
+constexpr const char* modifier_names[] = {"declaration", "endogenous", "exogenous",
+                                          "recursive",   "undeclared", "defaultLibrary"};
+
+struct token {
+    std::size_t offset;
+    std::size_t length;
+    int type;
+    int modifiers;
+};
+
+// The type and modifiers of a declared name of `kind`.
+token of_kind(std::size_t offset, std::size_t length, int kind, int modifiers)
+{
+    switch (kind) {
+    case KIND_ENDO: return {offset, length, TYPE_VARIABLE, modifiers | MOD_ENDOGENOUS};
+    case KIND_EXO: return {offset, length, TYPE_VARIABLE, modifiers | MOD_EXOGENOUS};
+    case KIND_RECUR: return {offset, length, TYPE_VARIABLE, modifiers | MOD_RECURSIVE};
+    case KIND_PARAM: return {offset, length, TYPE_PARAMETER, modifiers};
+    default: return {offset, length, TYPE_LOOP_INDEX, modifiers};
+    }
+}
+
+// The token of a name of the index; false for a word of copied text.
+bool token_of(const analysis& a, const placed_name& n, token& t)
+{
+    std::size_t length = static_cast<std::size_t>(n.place->length);
+    int kind = n.place->kind;
+    switch (n.place->role) {
+    case NAME_DECLARED: t = of_kind(n.offset, length, kind, MOD_DECLARATION); return true;
+    case NAME_USED:
+    case NAME_BUILT: t = of_kind(n.offset, length, kind, 0); return true;
+    case NAME_UNDECLARED: t = {n.offset, length, TYPE_VARIABLE, MOD_UNDECLARED}; return true;
+    case NAME_LOOP_INDEX: t = {n.offset, length, TYPE_LOOP_INDEX, MOD_DECLARATION}; return true;
+    case NAME_INDEX_USED: t = {n.offset, length, TYPE_LOOP_INDEX, 0}; return true;
+    case NAME_LOCAL: t = {n.offset, length, TYPE_LOCAL, MOD_DECLARATION}; return true;
+    case NAME_LOCAL_USED: t = {n.offset, length, TYPE_LOCAL, 0}; return true;
+    case NAME_FUNCTION: {
+        bool gauss = check_body::is_gauss_function(name_folded(text_of(a, n.offset, length)));
+        t = {n.offset, length, TYPE_FUNCTION, gauss ? MOD_LIBRARY : 0};
+        return true;
+    }
+    case NAME_COPIED: return false;
+    }
+    return false;
+}
+
+} // namespace
+
+json semantic_tokens_legend()
+{
+    return {{"tokenTypes", type_names}, {"tokenModifiers", modifier_names}};
+}
+
+json semantic_tokens(const analysis& a, position_encoding encoding)
+{
+    std::vector<placed_name> names = placed_names(a);
+    // The names that declare a range are no names of the index; they go
+    // in among the others by their offsets.
+    std::vector<token> ranges;
+    for (const range_place& r : a.names.ranges)
+        if (r.first_at.line > 0)
+            for (auto [at, length] : {std::pair{r.first_at, r.first_length}, {r.last_at, r.last_length}})
+                ranges.push_back(of_kind(offset_of(a, at), static_cast<std::size_t>(length), r.kind,
+                                         MOD_DECLARATION));
+    std::vector<int> data;
+    data.reserve(5 * (names.size() + ranges.size()));
+    position_walk walk{a, encoding};
+    lsp_position last;
+    std::size_t end = 0; // of the last token: tokens do not overlap
+    auto put = [&](const token& t) {
+        if (t.offset < end || t.length == 0)
+            return;
+        lsp_position p = walk_to(walk, t.offset);
+        int length = code_units(text_of(a, t.offset, t.length), encoding);
+        data.push_back(p.line - last.line);
+        data.push_back(p.line == last.line ? p.character - last.character : p.character);
+        data.push_back(length);
+        data.push_back(t.type);
+        data.push_back(t.modifiers);
+        last = p;
+        end = t.offset + t.length;
+    };
+    auto range = ranges.begin();
+    for (const placed_name& n : names) {
+        for (; range != ranges.end() && range->offset <= n.offset; ++range)
+            put(*range);
+        token t;
+        if (token_of(a, n, t))
+            put(t);
+    }
+    for (; range != ranges.end(); ++range)
+        put(*range);
+    json result = json::object();
+    result["data"] = std::move(data);
+    return result;
+}

@@ -1,0 +1,17 @@
+// The names of a checked document by what they are, which no grammar of an
+// editor can know: endogenous, exogenous and recursive variables,
+// parameters, loop indexes, '#' definitions, undeclared names, the
+// functions the model calls.
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "lsp/analysis.h"
+#include "lsp/positions.h"
+
+using json = nlohmann::json;
+
+// The legend of the tokens (SemanticTokensLegend): their types and
+// modifiers by number.
+json semantic_tokens_legend();
+// The tokens of the whole text (SemanticTokens), each on one line.
+json semantic_tokens(const analysis& a, position_encoding encoding);
