@@ -9,7 +9,7 @@
 #include "lsp/words.h"
 #include "symbols/name_letters.h"
 
-command_place command_place_at(const std::string& text, std::size_t offset)
+command_place command_place_at(std::string_view text, std::size_t offset)
 {
     command_place p;
     offset = std::min(offset, text.size());

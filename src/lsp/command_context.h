@@ -17,7 +17,7 @@ struct command_place {
 };
 
 // The place `offset` of `text` (the text as it is now).
-command_place command_place_at(const std::string& text, std::size_t offset);
+command_place command_place_at(std::string_view text, std::size_t offset);
 
 // The block keyword (folded) of the block of the check `a` that holds
 // `offset`, empty where none does.

@@ -92,7 +92,7 @@ std::string line_text(const analysis& a, std::size_t offset, std::size_t limit)
     return t;
 }
 
-std::size_t skip_space(const std::string& text, std::size_t offset)
+std::size_t skip_space(std::string_view text, std::size_t offset)
 {
     while (offset < text.size()) {
         char c = text[offset];
@@ -111,7 +111,7 @@ std::size_t skip_space(const std::string& text, std::size_t offset)
     return offset;
 }
 
-std::size_t token_length(const std::string& text, std::size_t offset)
+std::size_t token_length(std::string_view text, std::size_t offset)
 {
     if (offset >= text.size() || text[offset] == '\n' || text[offset] == '\r')
         return 0;

@@ -53,10 +53,10 @@ int line_number(const analysis& a, std::size_t offset);
 std::string line_text(const analysis& a, std::size_t offset, std::size_t limit = 100);
 
 // Skips blanks, line ends and comments from `offset` on.
-std::size_t skip_space(const std::string& text, std::size_t offset);
+std::size_t skip_space(std::string_view text, std::size_t offset);
 // The length of the token that begins at `offset`: a name, a number,
 // 'end' with its ';', or one character (none at a line's end).
-std::size_t token_length(const std::string& text, std::size_t offset);
+std::size_t token_length(std::string_view text, std::size_t offset);
 
 // The word of the statement whose keyword stands at `offset`, folded.
 std::string keyword_at(const analysis& a, std::size_t offset);

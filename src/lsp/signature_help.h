@@ -9,4 +9,4 @@
 using json = nlohmann::json;
 
 // SignatureHelp at `offset` of `text`; null outside a command's option list.
-json signature_help_at(const std::string& text, std::size_t offset);
+json signature_help_at(std::string_view text, std::size_t offset);

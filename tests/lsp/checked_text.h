@@ -21,8 +21,6 @@ inline analysis checked(const std::string& text)
     analysis a;
     check_text(text, "m.mod", a);
     reset_translation();
-    a.text = text;
-    a.lines = line_starts(text);
     return a;
 }
 

@@ -37,7 +37,7 @@ std::vector<decoded> decode(const analysis& a, position_encoding encoding)
         character = delta_line == 0 ? character + data[i + 1].get<int>() : data[i + 1].get<int>();
         std::size_t from = offset_of(a.text, a.lines, {line, character}, encoding);
         std::size_t to = offset_of(a.text, a.lines, {line, character + data[i + 2].get<int>()}, encoding);
-        decoded d{line + 1, character + 1, a.text.substr(from, to - from), legend["tokenTypes"][data[i + 3].get<int>()], {}};
+        decoded d{line + 1, character + 1, std::string(a.text.substr(from, to - from)), legend["tokenTypes"][data[i + 3].get<int>()], {}};
         for (std::size_t bit = 0; bit < legend["tokenModifiers"].size(); ++bit)
             if (data[i + 4].get<int>() & (1 << bit))
                 d.modifiers.push_back(legend["tokenModifiers"][bit]);
@@ -108,7 +108,7 @@ TEST(Features, SemanticTokensTellWhatEachNameIs)
 // The text with one edit of a workspace edit's changes applied.
 std::string applied(const analysis& a, const json& edit)
 {
-    std::string text = a.text;
+    std::string text(a.text);
     json edits = edit["changes"][uri];
     std::vector<json> sorted(edits.begin(), edits.end());
     std::sort(sorted.begin(), sorted.end(), [&](const json& x, const json& y) {
