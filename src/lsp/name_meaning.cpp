@@ -9,14 +9,13 @@
 
 namespace {
 
-// Whether the name `key` (folded) is a member of the range `r`.
-bool range_declares(const analysis& a, const range_place& r, const std::string& key, int& entry)
+// Whether the name `key` (folded) is a member of the range `r`, whose
+// names begin with `stem` (folded).
+bool range_declares(const range_place& r, std::string_view stem, std::string_view key, int& entry)
 {
-    std::size_t first = offset_of(a, r.first_at);
-    std::size_t stem_length = static_cast<std::size_t>(r.stem_length);
-    if (key.size() <= stem_length || name_folded(text_of(a, first, stem_length)) != key.substr(0, stem_length))
+    if (key.size() <= stem.size() || key.substr(0, stem.size()) != stem)
         return false;
-    std::string_view digits = std::string_view(key).substr(stem_length);
+    std::string_view digits = key.substr(stem.size());
     if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), is_digit) ||
         (digits.size() > 1 && digits[0] == '0'))
         return false;
@@ -27,27 +26,71 @@ bool range_declares(const analysis& a, const range_place& r, const std::string& 
     return true;
 }
 
+std::string stem_of(const analysis& a, const range_place& r)
+{
+    return name_folded(text_of(a, offset_of(a, r.first_at), static_cast<std::size_t>(r.stem_length)));
+}
+
+// The declarations of the names `keys` (folded, sorted), in the order of
+// the text; a range that declares several of them once.
+std::vector<declaration> declarations_of_keys(const analysis& a, const std::vector<placed_name>& names,
+                                              const std::vector<std::string>& keys)
+{
+    std::vector<declaration> found;
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_DECLARED &&
+            std::binary_search(keys.begin(), keys.end(),
+                               name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length)))))
+            found.push_back({n.offset, n.offset + static_cast<std::size_t>(n.place->length),
+                             n.place->kind, n.place->entry, nullptr});
+    for (const range_place& r : a.names.ranges) {
+        if (r.first_at.line == 0)
+            continue;
+        std::string stem = stem_of(a, r);
+        for (auto key = std::lower_bound(keys.begin(), keys.end(), stem);
+             key != keys.end() && key->compare(0, stem.size(), stem) == 0; ++key) {
+            int entry = -1;
+            if (range_declares(r, stem, *key, entry)) {
+                found.push_back({offset_of(a, r.first_at),
+                                 offset_of(a, r.last_at) + static_cast<std::size_t>(r.last_length),
+                                 r.kind, entry, &r});
+                break;
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const declaration& x, const declaration& y) {
+        return x.offset < y.offset || (x.offset == y.offset && x.entry < y.entry);
+    });
+    return found;
+}
+
+// The names (folded) that the entries `entries` (sorted) declare.
+std::vector<std::string> names_of_entries(const analysis& a, const std::vector<placed_name>& names,
+                                          const std::vector<int>& entries)
+{
+    std::vector<std::string> found;
+    for (const range_place& r : a.names.ranges) {
+        if (r.first_at.line == 0)
+            continue;
+        std::string stem = stem_of(a, r);
+        long long last = static_cast<long long>(r.first_entry) + r.last - r.first;
+        for (auto e = std::lower_bound(entries.begin(), entries.end(), r.first_entry);
+             e != entries.end() && *e <= last; ++e)
+            found.push_back(stem + std::to_string(r.first + (*e - r.first_entry)));
+    }
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_DECLARED &&
+            std::binary_search(entries.begin(), entries.end(), n.place->entry))
+            found.push_back(name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))));
+    return found;
+}
+
 } // namespace
 
 std::vector<declaration> declarations_of(const analysis& a, const std::vector<placed_name>& names,
                                          const std::string& key)
 {
-    std::vector<declaration> found;
-    for (const placed_name& n : names)
-        if (n.place->role == NAME_DECLARED &&
-            name_folded(text_of(a, n.offset, static_cast<std::size_t>(n.place->length))) == key)
-            found.push_back({n.offset, n.offset + static_cast<std::size_t>(n.place->length),
-                             n.place->kind, n.place->entry, nullptr});
-    for (const range_place& r : a.names.ranges) {
-        int entry = -1;
-        if (r.first_at.line > 0 && range_declares(a, r, key, entry))
-            found.push_back({offset_of(a, r.first_at),
-                             offset_of(a, r.last_at) + static_cast<std::size_t>(r.last_length),
-                             r.kind, entry, &r});
-    }
-    std::sort(found.begin(), found.end(),
-              [](const declaration& x, const declaration& y) { return x.offset < y.offset; });
-    return found;
+    return declarations_of_keys(a, names, {key});
 }
 
 namespace {
@@ -56,21 +99,19 @@ namespace {
 void resolve(const analysis& a, const std::vector<placed_name>& names, target& t)
 {
     if (t.role == NAME_BUILT) {
-        for (const placed_name* n : built_at(names, t.offset)) {
+        for (const placed_name* n : built_at(names, t.offset))
             t.entries.push_back(n->place->entry);
-            std::string name = name_folded(entry_name(a, names, n->place->entry));
-            if (!name.empty())
-                t.names.push_back(name);
-        }
+        std::sort(t.entries.begin(), t.entries.end());
+        t.entries.erase(std::unique(t.entries.begin(), t.entries.end()), t.entries.end());
+        t.names = names_of_entries(a, names, t.entries);
     } else {
         t.names.push_back(t.key);
         for (const declaration& d : declarations_of(a, names, t.key))
             t.entries.push_back(d.entry);
+        std::sort(t.entries.begin(), t.entries.end());
     }
     std::sort(t.names.begin(), t.names.end());
     t.names.erase(std::unique(t.names.begin(), t.names.end()), t.names.end());
-    std::sort(t.entries.begin(), t.entries.end());
-    t.entries.erase(std::unique(t.entries.begin(), t.entries.end()), t.entries.end());
 }
 
 bool is_model_name(name_role role)
@@ -129,20 +170,7 @@ bool stands_for_declared(const target& t)
 std::vector<declaration> declarations_of(const analysis& a, const std::vector<placed_name>& names,
                                          const target& t)
 {
-    std::vector<declaration> found;
-    for (const std::string& name : t.names)
-        for (const declaration& d : declarations_of(a, names, name))
-            found.push_back(d);
-    std::sort(found.begin(), found.end(), [](const declaration& x, const declaration& y) {
-        return x.offset < y.offset || (x.offset == y.offset && x.entry < y.entry);
-    });
-    // The members of one range share its declaration.
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const declaration& x, const declaration& y) {
-                                return x.offset == y.offset && x.end == y.end;
-                            }),
-                found.end());
-    return found;
+    return declarations_of_keys(a, names, t.names);
 }
 
 std::vector<occurrence> occurrences_of(const analysis& a, const std::vector<placed_name>& names,
@@ -174,15 +202,15 @@ std::vector<occurrence> occurrences_of(const analysis& a, const std::vector<plac
 
 std::string entry_name(const analysis& a, const std::vector<placed_name>& names, int entry)
 {
-    for (const placed_name& n : names)
-        if (n.place->role == NAME_DECLARED && n.place->entry == entry)
-            return std::string(text_of(a, n.offset, static_cast<std::size_t>(n.place->length)));
     for (const range_place& r : a.names.ranges) {
         long long member = static_cast<long long>(entry) - r.first_entry;
         if (r.first_at.line > 0 && member >= 0 && member <= static_cast<long long>(r.last) - r.first)
             return std::string(text_of(a, offset_of(a, r.first_at), static_cast<std::size_t>(r.stem_length))) +
                    std::to_string(r.first + member);
     }
+    for (const placed_name& n : names)
+        if (n.place->role == NAME_DECLARED && n.place->entry == entry)
+            return std::string(text_of(a, n.offset, static_cast<std::size_t>(n.place->length)));
     return {};
 }
 
