@@ -324,6 +324,14 @@ def group_features():
         data = tokens["result"]["data"] if tokens else []
         check(len(data) % 5 == 0 and legend["tokenTypes"][data[3]] == "variable",
               f"semantic tokens: {tokens}")
+        # The modifiers beyond the protocol's own are those the VS Code
+        # extension declares.
+        standard = {"declaration", "definition", "readonly", "static", "deprecated", "abstract",
+                    "async", "modification", "documentation", "defaultLibrary"}
+        manifest = pathlib.Path(__file__).resolve().parents[2] / "editors" / "vscode" / "package.json"
+        declared = {m["id"] for m in json.loads(manifest.read_text())["contributes"]["semanticTokenModifiers"]}
+        check(set(legend["tokenModifiers"]) - standard == declared,
+              f"the modifiers of the legend and of the extension: {legend}, {declared}")
         folds = s.request("textDocument/foldingRange", doc)
         check(folds and {"startLine": 4, "endLine": 6} in folds["result"], f"folding ranges: {folds}")
         actions = s.request("textDocument/codeAction", dict(doc, range={
