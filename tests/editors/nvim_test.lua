@@ -198,7 +198,16 @@ local function children()
   return found
 end
 
--- A request of the buffer's client, answered within five seconds.
+-- A request of the current buffer's client with the params given whole,
+-- answered within five seconds.
+local function request_params(method, params)
+  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
+  for _, answer in pairs(answers) do
+    return answer.result, answer.error
+  end
+end
+
+-- A request about a place of the current buffer.
 local function request(method, line, character, extra)
   local params = {
     textDocument = { uri = vim.uri_from_bufnr(0) },
@@ -207,10 +216,7 @@ local function request(method, line, character, extra)
   for k, v in pairs(extra or {}) do
     params[k] = v
   end
-  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
-  for _, answer in pairs(answers) do
-    return answer.result, answer.error
-  end
+  return request_params(method, params)
 end
 
 local function diagnostics_text()
@@ -352,14 +358,6 @@ function groups.lsp_servers()
   vim.cmd('bwipeout! ' .. vim.fn.bufnr(other))
   check(vim.wait(10000, function() return #children() == 1 end, 20),
         'the server of a folder without buffers still runs: ' .. vim.inspect(children()))
-end
-
--- A request of the current buffer's client with the params given whole.
-local function request_params(method, params)
-  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
-  for _, answer in pairs(answers) do
-    return answer.result, answer.error
-  end
 end
 
 -- What modellers use: semantic tokens, a fix applied that clears its
