@@ -73,6 +73,11 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
         if (r.first_at.line == 0)
             continue;
         std::string stem(text_of(a, offset_of(a, r.first_at), static_cast<std::size_t>(r.stem_length)));
+        // A range none of whose names can begin with the prefix is passed.
+        std::string folded = name_folded(stem);
+        std::size_t common = std::min(folded.size(), prefix.size());
+        if (folded.compare(0, common, prefix, 0, common) != 0)
+            continue;
         for (long long n = r.first; n <= r.last && !incomplete; ++n)
             add_name(stem + std::to_string(n), r.kind);
     }
