@@ -10,6 +10,8 @@ The scenarios (all three when none is named):
   burst1    200 edits 20 ms apart on a 1 MB model
   burst5    60 edits 100 ms apart on a 5 MB model
   small     20 edits 20 ms apart on a 100 KB model
+  outline   no edits: the outline of a 1 MB model (documentSymbol) asked
+            for, and at once a hover, ten times
 
 Each writes its model with bench/generate.py (flat), opens it in the server
 (default build/korvel_lsp; give --server more than once to compare builds)
@@ -41,6 +43,7 @@ SCENARIOS = {
     "burst1": (1.0, 200, 0.020),
     "burst5": (5.0, 60, 0.100),
     "small": (0.1, 20, 0.020),
+    "outline": (1.0, 0, 0),
 }
 
 
@@ -105,6 +108,8 @@ def run(program, text, edits, gap):
         if m.get("method") == "textDocument/publishDiagnostics":
             break
 
+    if edits == 0:
+        return outline(c, uri, line, name_at)
     sent = {}        # version: when its change was sent
     hovers = {}      # request id: when it was sent
     for version in range(2, edits + 2):
@@ -161,6 +166,31 @@ def run(program, text, edits, gap):
     }
 
 
+def outline(c, uri, line, name_at):
+    """The outline and a hover sent right after it: how long each takes, and
+    how many bytes the outline is."""
+    symbols, hovers, size = [], [], 0
+    for round in range(10):
+        start = time.perf_counter()
+        document = {"textDocument": {"uri": uri}}
+        c.send({"jsonrpc": "2.0", "id": 10 + 2 * round, "method": "textDocument/documentSymbol",
+                "params": document})
+        c.send({"jsonrpc": "2.0", "id": 11 + 2 * round, "method": "textDocument/hover",
+                "params": {**document, "position": {"line": line, "character": name_at + 1}}})
+        for _ in range(2):
+            when, m = c.next()
+            if m.get("id") == 10 + 2 * round:
+                symbols.append((when - start) * 1000)
+                size = len(json.dumps(m))
+            else:
+                hovers.append((when - start) * 1000)
+    c.send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
+    c.send({"jsonrpc": "2.0", "method": "exit"})
+    c.process.wait(30)
+    return {"symbols": statistics.median(symbols), "hover": statistics.median(hovers),
+            "hover_max": max(hovers), "size": size}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--server", action="append")
@@ -170,9 +200,14 @@ def main():
     for name in args.scenarios:
         size, edits, gap = SCENARIOS[name]
         text = model_text(size)
-        print(f"{name}: {edits} edits {gap * 1000:.0f} ms apart on {len(text) / 2 ** 20:.2f} MB")
+        print(f"{name}: {edits} edits {gap * 1000:.0f} ms apart on {len(text) / 2 ** 20:.2f} MB" if edits
+              else f"{name}: {len(text) / 2 ** 20:.2f} MB")
         for program in servers:
             r = run(program, text, edits, gap)
+            if edits == 0:
+                print(f"  {program}: outline {r['symbols']:.0f} ms ({r['size'] / 2 ** 20:.1f} MB), "
+                      f"the hover after it {r['hover']:.0f} ms (slowest {r['hover_max']:.0f} ms)")
+                continue
             print(f"  {program}: versions {r['versions']} of {edits}, gap {r['gap']:.0f} ms, "
                   f"hover max {r['hover_max']:.0f} ms median {r['hover_median']:.0f} ms "
                   f"({r['hover_results']} of {r['hovers']} with a result), "

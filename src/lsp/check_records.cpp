@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "lsp/streams.h"
 
@@ -87,6 +88,8 @@ void fields(Io& io, analysis& a)
     io.list(n.assignments);
     io.bits(n.built);
     io.list(a.numbers);
+    // The check's token records (each token's kind and extent) are to go
+    // here as one more list of the analysis, with a `fields` of their own.
 }
 
 using count = std::uint64_t;
@@ -125,20 +128,29 @@ std::size_t least_size()
 // Hands its bytes to a descriptor in blocks.
 struct writer {
     int fd;
-    std::string block;
+    std::vector<char> block = std::vector<char>(std::size_t(1) << 16);
+    std::size_t used = 0;
     bool failed = false;
 
     void flush()
     {
-        if (!failed && !write_stream(fd, block.data(), block.size()))
+        if (!failed && !write_stream(fd, block.data(), used))
             failed = true;
-        block.clear();
+        used = 0;
     }
     void bytes(const void* data, std::size_t size)
     {
-        block.append(static_cast<const char*>(data), size);
-        if (block.size() >= (std::size_t(1) << 16))
+        const char* from = static_cast<const char*>(data);
+        while (size > block.size() - used) {
+            std::size_t part = block.size() - used;
+            std::memcpy(block.data() + used, from, part);
+            used += part;
+            from += part;
+            size -= part;
             flush();
+        }
+        std::memcpy(block.data() + used, from, size);
+        used += size;
     }
     template <class T>
     void number(T& v)
@@ -248,7 +260,7 @@ struct reader {
 
 bool send_analysis(int fd, analysis& a)
 {
-    writer w{fd, {}};
+    writer w{fd};
     std::uint32_t mark = begin_mark;
     w.number(mark);
     fields(w, a);

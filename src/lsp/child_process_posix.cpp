@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "ground/address_checker.h"
+#include "lsp/streams.h"
 
 extern char** environ;
 
@@ -62,6 +63,10 @@ bool start_child(child_process& child, const std::vector<std::string>& arguments
         close(in[1]);
         return false;
     }
+    // Large pipes: a text and a report of megabytes go through in few
+    // turns of the two processes.
+    fcntl(in[1], F_SETPIPE_SZ, 1 << 20);
+    fcntl(out[1], F_SETPIPE_SZ, 1 << 20);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
@@ -110,16 +115,7 @@ bool start_child(child_process& child, const std::vector<std::string>& arguments
 
 bool write_child(child_process& child, const char* data, std::size_t size)
 {
-    while (size > 0) {
-        ssize_t n = write(static_cast<int>(child.input), data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return write_stream(static_cast<int>(child.input), data, size);
 }
 
 void close_child_input(child_process& child)
@@ -129,12 +125,7 @@ void close_child_input(child_process& child)
 
 std::size_t read_child(child_process& child, char* data, std::size_t size)
 {
-    for (;;) {
-        ssize_t n = read(static_cast<int>(child.output), data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
+    return read_stream(static_cast<int>(child.output), data, size);
 }
 
 child_end wait_child(child_process& child)

@@ -22,7 +22,7 @@ double due(const check_timing& t, double stale)
 
 double quiet_wait(const check_timing& t)
 {
-    return std::clamp(t.estimate / 2, 0.010, 0.050);
+    return std::clamp(t.estimate, 0.010, 0.025);
 }
 
 double check_start(const check_timing& t)
@@ -35,6 +35,11 @@ bool stop_for_change(const check_timing& t, double started, double stale_before,
     // A check far from done, whose text a newer one replaces in time.
     return now - started < t.estimate / 3 &&
            now + quiet_wait(t) + margin(t) <= due(t, stale_before);
+}
+
+bool stop_for_request(const check_timing& t, double stale_before, double now)
+{
+    return now + margin(t) <= due(t, stale_before);
 }
 
 void measured(check_timing& t, double seconds)

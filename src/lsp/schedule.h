@@ -25,5 +25,8 @@ double check_start(const check_timing& t);
 // Whether a check that began at `started`, when the first change it covers
 // was at `stale_before`, is stopped at `now` for a newer text.
 bool stop_for_change(const check_timing& t, double started, double stale_before, double now);
+// Whether such a check is stopped at `now` for the newer text that a
+// request waits for: whenever the newer text's check still comes in time.
+bool stop_for_request(const check_timing& t, double stale_before, double now);
 // Takes the time a check took into the estimate.
 void measured(check_timing& t, double seconds);

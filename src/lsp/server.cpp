@@ -320,6 +320,13 @@ double start_time(const document& d)
     return d.urgent ? 0 : check_start(d.timing);
 }
 
+// Whether a check of the document's newest text is to begin: one check of a
+// document at a time.
+bool waits_for_check(const document& d)
+{
+    return d.dirty && d.running == nullptr;
+}
+
 // Starts the checks that are due, in the order they are due, while there is
 // room for them.
 void start_checks(double now)
@@ -328,7 +335,7 @@ void start_checks(double now)
         document* next = nullptr;
         double next_at = 0;
         for (auto& [uri, d] : server.documents) {
-            if (!d.dirty || d.running != nullptr)
+            if (!waits_for_check(d))
                 continue;
             double at = start_time(d);
             if (at <= now && (next == nullptr || at < next_at)) {
@@ -362,7 +369,7 @@ double wake_time()
     };
     if (!server.shutdown_requested && server.checks.size() < server.check_slots)
         for (const auto& [uri, d] : server.documents)
-            if (d.dirty && d.running == nullptr)
+            if (waits_for_check(d))
                 earlier(start_time(d));
     for (const auto& check : server.checks)
         if (check->deadline >= 0)
@@ -389,13 +396,14 @@ void check_done(const event& e)
 
 // --- the documents -------------------------------------------------------------
 
-// The requests that wait for a version whose text is gone, with no check of
-// it running: answered with ContentModified.
+// The requests that wait for a version whose text the client holds no
+// longer: answered with ContentModified, even where a check of it runs on
+// (a client that asks again asks about the newer text).
 void versions_gone(document& d)
 {
     std::vector<waiting_request> still;
     for (waiting_request& w : d.waiting) {
-        if (w.version == d.version || (d.running != nullptr && d.running->version == w.version))
+        if (w.version == d.version)
             still.push_back(std::move(w));
         else
             reply_error(w.id, content_modified, "the text changed before the check of its version");
@@ -427,12 +435,12 @@ std::string& text_to_change(document& d)
 }
 
 // Applies one entry of didChange's contentChanges.
-void apply_change(document& d, const json& change)
+void apply_change(document& d, json& change)
 {
-    const std::string& text = change.at("text").get_ref<const std::string&>();
+    std::string& text = change.at("text").get_ref<std::string&>();
     auto range = change.find("range");
     if (range == change.end()) {
-        d.text = std::make_shared<std::string>(text);
+        d.text = std::make_shared<std::string>(std::move(text));
         return;
     }
     lsp_position start = position_of(range->at("start"));
@@ -454,11 +462,11 @@ void close_document(document& d)
     server.documents.erase(d.uri);
 }
 
-void open_document(const json& params)
+void open_document(json& params)
 {
-    const json& item = params.at("textDocument");
+    json& item = params.at("textDocument");
     std::string uri = item.at("uri").get<std::string>();
-    auto text = std::make_shared<std::string>(item.at("text").get<std::string>());
+    auto text = std::make_shared<std::string>(std::move(item.at("text").get_ref<std::string&>()));
     long long version = item.value("version", 0LL);
     auto open = server.documents.find(uri);
     if (open != server.documents.end())
@@ -471,12 +479,12 @@ void open_document(const json& params)
     changed(d);
 }
 
-void change_document(const json& params)
+void change_document(json& params)
 {
     document* d = find_document(params);
     if (d == nullptr)
         return;
-    for (const json& change : params.at("contentChanges"))
+    for (json& change : params.at("contentChanges"))
         apply_change(*d, change);
     d->version = params.at("textDocument").value("version", d->version + 1);
     changed(*d);
@@ -506,7 +514,7 @@ void document_request(document& d, waiting_request r)
     ++waiting_count;
     d.urgent = true;
     if (d.running != nullptr && d.running->version != d.version &&
-        stop_for_change(d.timing, d.running->started, d.running->stale_before, clock_now()))
+        stop_for_request(d.timing, d.running->stale_before, clock_now()))
         drop_running(d);
 }
 
@@ -634,7 +642,7 @@ void handle_request(const json& id, const std::string& method, const json& param
     }
 }
 
-void handle_notification(const std::string& method, const json& params)
+void handle_notification(const std::string& method, json& params)
 {
     if (method == "exit") {
         server.exit_requested = true;
@@ -657,7 +665,7 @@ void handle_notification(const std::string& method, const json& params)
     // Other notifications are not needed, and the protocol has them ignored.
 }
 
-void handle_message(const incoming& m)
+void handle_message(incoming& m)
 {
     if (m.error != 0) {
         if (m.answered)
@@ -667,7 +675,7 @@ void handle_message(const incoming& m)
     // A response to a request of the server's: it sends none.
     if (m.method.empty())
         return;
-    const json& params = params_of(m);
+    json& params = params_of(m);
     try {
         if (m.has_id)
             handle_request(m.id, m.method, params);
@@ -704,7 +712,8 @@ int serve(int in_fd)
     events = std::make_shared<event_queue>();
     std::thread(read_client, events, in_fd).detach();
     std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    server.check_slots = std::min<std::size_t>(cores, 8);
+    // One slow document holds up no other, whatever the cores.
+    server.check_slots = std::clamp<std::size_t>(cores, 2, 8);
     start_pool(answers, std::clamp<std::size_t>(cores, 2, 4));
     bool input_open = true;
     while (input_open && !server.exit_requested && !client_gone) {
