@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/checked_tokens.h"
 #include "lsp/diagnostics.h"
 #include "lsp/query_text.h"
 #include "lsp/words.h"
@@ -61,13 +62,13 @@ bool is_declaration(const std::string& word)
 }
 
 // Where a line of its own goes before the statement `s`: the start of its
-// line when only blanks stand before it there, else the statement itself
+// line when no token stands before it there, else the statement itself
 // (the line then breaks after the insertion).
 std::size_t line_before(const analysis& a, const statement& s, bool& own_line)
 {
     std::size_t line = a.lines[static_cast<std::size_t>(line_number(a, s.from) - 1)];
-    std::string_view before = text_of(a, line, s.from - line);
-    own_line = before.find_first_not_of(" \t\xEF\xBB\xBF") == std::string_view::npos;
+    checked_token before;
+    own_line = !token_before(a, s.from, false, before) || before.to <= line;
     return own_line ? line : s.from;
 }
 
@@ -123,24 +124,12 @@ text_edit declaring(const analysis& a, const std::vector<statement>& statements,
     return {at, at, own_line ? line : line + "\n"};
 }
 
-// Where the ';' goes before the keyword at `at`: after the name, number or
-// word that the check read before it, where only blanks stand between.
+// Where the ';' goes before the keyword at `at`: right after the token
+// the check read before it, comments passed over.
 std::size_t semicolon_place(const analysis& a, std::size_t at)
 {
-    std::size_t end = 0;
-    for (const placed_name& n : placed_names(a)) {
-        std::size_t n_end = n.offset + static_cast<std::size_t>(n.place->length);
-        if (n_end <= at)
-            end = std::max(end, n_end);
-    }
-    for (const statement_place& s : a.names.statements) {
-        std::size_t from = offset_of(a, s.at);
-        std::size_t s_end = from + keyword_at(a, from).size();
-        if (s_end <= at)
-            end = std::max(end, s_end);
-    }
-    std::string_view between = text_of(a, end, at - end);
-    return between.find_first_not_of(" \t\r\n") == std::string_view::npos ? end : at;
+    checked_token before;
+    return token_before(a, at, true, before) ? before.to : at;
 }
 
 constexpr const char* declaring_words[][2] = {

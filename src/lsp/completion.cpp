@@ -34,7 +34,7 @@ constexpr std::size_t completion_limit = 500;
 
 json completion_at(const std::string& text, std::size_t offset, const analysis& a)
 {
-    command_place place = command_place_at(text, offset);
+    command_place place = command_place_at(a, text, offset);
     const std::string& prefix = place.prefix;
     json items = json::array();
     // In the parentheses of a command: its options.
@@ -46,7 +46,7 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
     // Inside a block, by the last check's statements.
     if (!block_at(a, place.word_start).empty())
         add_words(items, prefix, block_words, std::size(block_words), 14, "word of a block");
-    else if (place.before.empty())
+    else if (place.statement_start)
         add_words(items, prefix, statement_keywords, std::size(statement_keywords), 14, "statement");
     // The declared names, each once.
     std::vector<placed_name> names = placed_names(a);

@@ -13,9 +13,7 @@ std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const findi
     std::size_t from = offset_of(a, f.at);
     if (f.at.line > 0 && f.at.column == 0) {
         std::size_t end = line_end(a.text, a.lines, from);
-        std::size_t first = from;
-        while (first < end && (a.text[first] == ' ' || a.text[first] == '\t'))
-            ++first;
+        std::size_t first = next_token_start(a, from);
         return {first < end ? first : from, end};
     }
     std::size_t quote = f.text.find('\'');
@@ -27,7 +25,7 @@ std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const findi
                 return {from, from + quoted.size()};
         }
     }
-    return {from, from + token_length(a.text, from)};
+    return {from, token_end(a, from)};
 }
 
 json diagnostic_of(const analysis& a, const finding_record& f, position_encoding encoding)

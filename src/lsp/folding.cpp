@@ -1,7 +1,12 @@
-// Folding ranges of blocks and long statements.
+// Folding ranges of blocks, loops, comments and long statements.
 #include "lsp/folding.h"
 
+#include <string>
+#include <vector>
+
+#include "lsp/checked_tokens.h"
 #include "lsp/query_text.h"
+#include "symbols/name_letters.h"
 
 namespace {
 
@@ -25,9 +30,44 @@ json folding_ranges(const analysis& a)
     for (const statement_place& s : a.names.statements) {
         if (s.end.line == 0)
             continue;
-        // A block ends with the word 'end'; Sigma_e with its ';'.
-        bool block = keyword_at(a, offset_of(a, s.end)) == "end";
+        // A block ends with 'end;'; Sigma_e with its ';'.
+        checked_token last;
+        bool block = token_beginning(a, offset_of(a, s.end), last) && last.kind == TOKEN_BLOCK_END;
         add_range(ranges, s.at.line - 1, s.end.line - (block ? 2 : 1), nullptr);
     }
+    // Loops up to the line before their 'endo', and comments: one over
+    // several lines, or line comments on lines one after another.
+    std::vector<int> loops;
+    int comment_first = -1;
+    int comment_last = -1;
+    int code_line = -1; // the last line of the last token that is no comment
+    for (std::size_t i = 0; i < token_count(a); ++i) {
+        checked_token t = token_of(a, i);
+        int first = line_number(a, t.from) - 1;
+        if (t.kind == TOKEN_COMMENT) {
+            if (comment_first >= 0 && first == comment_last + 1) {
+                comment_last = line_number(a, t.to) - 1;
+            } else {
+                add_range(ranges, comment_first, comment_last, "comment");
+                // A comment after a token on its line begins no range.
+                comment_first = first == code_line ? -1 : first;
+                comment_last = comment_first < 0 ? -1 : line_number(a, t.to) - 1;
+            }
+            continue;
+        }
+        add_range(ranges, comment_first, comment_last, "comment");
+        comment_first = comment_last = -1;
+        code_line = line_number(a, t.to) - 1;
+        if (t.kind != TOKEN_WORD)
+            continue;
+        std::string word = name_folded(token_text(a, t));
+        if (word == "do") {
+            loops.push_back(first);
+        } else if (word == "endo" && !loops.empty()) {
+            add_range(ranges, loops.back(), first - 1, nullptr);
+            loops.pop_back();
+        }
+    }
+    add_range(ranges, comment_first, comment_last, "comment");
     return ranges;
 }

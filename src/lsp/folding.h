@@ -1,5 +1,5 @@
-// The folding ranges of a checked document: its blocks and the statements
-// that run over several lines.
+// The folding ranges of a checked document: its blocks, loops and
+// comments, and the statements that run over several lines.
 #pragma once
 #include <nlohmann/json.hpp>
 
@@ -8,5 +8,8 @@
 using json = nlohmann::json;
 
 // FoldingRange[]: lines from 0. A block folds up to the line before its
-// `end;`, which stays in sight; another statement up to its last line.
+// `end;`, a loop up to the line before its `endo;`, which stay in sight;
+// another statement and a comment up to its last line. The ranges of
+// statements come first, then those of loops and comments in the order of
+// the text.
 json folding_ranges(const analysis& a);

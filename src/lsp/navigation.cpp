@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "lsp/checked_tokens.h"
 #include "lsp/command_context.h"
 #include "lsp/name_meaning.h"
 #include "lsp/query_text.h"
@@ -146,27 +146,31 @@ std::string built_hover(const analysis& a, const std::vector<placed_name>& names
 // `offset`, where no name is; empty where none of them stands there.
 std::string word_hover(const analysis& a, std::size_t offset, std::size_t& from, std::size_t& to)
 {
-    std::tie(from, to) = word_around(a, offset);
-    std::string word = name_folded(text_of(a, from, to - from));
-    if (word.empty() || is_digit(word[0]))
+    checked_token t;
+    if (!token_holding(a, offset, true, t) || !is_language_word(t.kind))
         return {};
-    auto titled = [&](const char* what, const char* help) {
-        return help == nullptr ? std::string() : "**" + std::string(text_of(a, from, to - from)) + "** · " +
-                                                     what + "\n\n" + help;
+    from = t.from;
+    to = t.to;
+    std::string_view written = token_text(a, t);
+    // 'end' and its ';'.
+    if (t.kind == TOKEN_BLOCK_END)
+        written = written.substr(0, 3);
+    std::string word = name_folded(written);
+    auto titled = [&](const std::string& what, const char* help) {
+        return help == nullptr ? std::string() : "**" + std::string(written) + "** · " + what + "\n\n" + help;
     };
-    for (const statement_place& s : a.names.statements)
-        if (offset_of(a, s.at) == from)
-            return titled("statement", statement_help(word));
-    command_place place = command_place_at(a.text, to);
+    if (t.kind == TOKEN_KEYWORD)
+        return titled("statement", statement_help(word));
+    command_place place = command_place_at(a, a.text, t.to);
     if (!place.command.empty() && place.option == word)
         for (const command_options& c : options_of_commands)
             for (const char* option : c.options)
                 if (c.command == place.command && option != nullptr && word == option)
-                    return titled(("option of " + place.command).c_str(), option_help(word)) + "\n\n`" +
+                    return titled("option of " + place.command, option_help(word)) + "\n\n`" +
                            option_label(word) + "`: " + option_value_words(word);
     std::string block = block_at(a, from);
     if (!block.empty() && std::find(std::begin(block_words), std::end(block_words), word) != std::end(block_words))
-        return titled(("word of the " + block + " block").c_str(), block_word_help(word));
+        return titled("word of the " + block + " block", block_word_help(word));
     return {};
 }
 

@@ -38,7 +38,7 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
         std::size_t to;
         if (s.end.line > 0) {
             std::size_t last = offset_of(a, s.end);
-            to = last + token_length(a.text, last);
+            to = token_end(a, last);
         } else {
             to = i + 1 < statements.size() ? offset_of(a, statements[i + 1].at) : a.text.size();
         }
@@ -82,12 +82,12 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
                 ++head;
             for (std::size_t k = head + 1; k < items.size() && in_block(k); ++k) {
                 std::size_t before = offset_of(a, items[k - 1]);
-                before += items[k - 1].column > 0 ? token_length(a.text, before) : 0;
-                std::size_t start = skip_space(a.text, before);
+                before = items[k - 1].column > 0 ? token_end(a, before) : before;
+                std::size_t start = next_token_start(a, before);
                 std::size_t end;
                 if (items[k].column > 0) {
                     std::size_t last = offset_of(a, items[k]);
-                    end = last + token_length(a.text, last);
+                    end = token_end(a, last);
                 } else {
                     // A '#' line ends with its line.
                     end = line_end(a.text, a.lines, offset_of(a, {items[k].line - 1, 1}));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "lsp/checked_tokens.h"
 #include "symbols/name_letters.h"
 
 std::size_t offset_of(const analysis& a, source_position at)
@@ -92,77 +93,28 @@ std::string line_text(const analysis& a, std::size_t offset, std::size_t limit)
     return t;
 }
 
-std::size_t skip_space(std::string_view text, std::size_t offset)
+std::size_t next_token_start(const analysis& a, std::size_t offset)
 {
-    while (offset < text.size()) {
-        char c = text[offset];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            ++offset;
-        } else if (text.compare(offset, 2, "//") == 0) {
-            std::size_t end = text.find('\n', offset);
-            offset = end == std::string::npos ? text.size() : end;
-        } else if (text.compare(offset, 2, "/*") == 0) {
-            std::size_t end = text.find("*/", offset + 2);
-            offset = end == std::string::npos ? text.size() : end + 2;
-        } else {
-            break;
-        }
+    for (std::size_t i = first_token_after(a, offset); i < token_count(a); ++i) {
+        checked_token t = token_of(a, i);
+        if (t.kind != TOKEN_COMMENT && t.from >= offset)
+            return t.from;
     }
-    return offset;
+    return a.text.size();
 }
 
-std::size_t token_length(std::string_view text, std::size_t offset)
+std::size_t token_end(const analysis& a, std::size_t offset)
 {
-    if (offset >= text.size() || text[offset] == '\n' || text[offset] == '\r')
-        return 0;
-    std::size_t end = offset;
-    char c = text[offset];
-    if (is_digit(c) || ((c == '.' || c == '-') && offset + 1 < text.size() &&
-                        (is_digit(text[offset + 1]) || text[offset + 1] == '.'))) {
-        ++end;
-        while (end < text.size()) {
-            char d = name_lower(text[end]);
-            bool sign = (d == '+' || d == '-') && (name_lower(text[end - 1]) == 'e' || name_lower(text[end - 1]) == 'd');
-            if (!is_digit(d) && d != '.' && d != 'e' && d != 'd' && !sign)
-                break;
-            ++end;
-        }
-        return end - offset;
-    }
-    if (is_name_char(c)) {
-        while (end < text.size() && is_name_char(text[end]))
-            ++end;
-        if (end - offset == 3 && name_folded(text.substr(offset, 3)) == "end") {
-            std::size_t semi = end;
-            while (semi < text.size() && (text[semi] == ' ' || text[semi] == '\t' ||
-                                          text[semi] == '\n' || text[semi] == '\r'))
-                ++semi;
-            if (semi < text.size() && text[semi] == ';')
-                return semi + 1 - offset;
-        }
-        return end - offset;
-    }
-    return 1;
+    checked_token t;
+    return token_holding(a, offset, false, t) ? t.to : offset;
 }
 
 std::string keyword_at(const analysis& a, std::size_t offset)
 {
-    std::size_t end = offset;
-    while (end < a.text.size() && is_name_char(a.text[end]))
-        ++end;
-    return name_folded(text_of(a, offset, end - offset));
-}
-
-std::pair<std::size_t, std::size_t> word_around(const analysis& a, std::size_t offset)
-{
-    offset = std::min(offset, a.text.size());
-    std::size_t from = offset;
-    while (from > 0 && is_name_char(a.text[from - 1]))
-        --from;
-    std::size_t to = offset;
-    while (to < a.text.size() && is_name_char(a.text[to]))
-        ++to;
-    return {from, to};
+    checked_token t;
+    if (!token_beginning(a, offset, t) || t.kind != TOKEN_KEYWORD)
+        return {};
+    return name_folded(token_text(a, t));
 }
 
 std::string markdown_code(std::string_view s)

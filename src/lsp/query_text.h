@@ -52,17 +52,16 @@ int line_number(const analysis& a, std::size_t offset);
 // cut to `limit` bytes.
 std::string line_text(const analysis& a, std::size_t offset, std::size_t limit = 100);
 
-// Skips blanks, line ends and comments from `offset` on.
-std::size_t skip_space(std::string_view text, std::size_t offset);
-// The length of the token that begins at `offset`: a name, a number,
-// 'end' with its ';', or one character (none at a line's end).
-std::size_t token_length(std::string_view text, std::size_t offset);
+// Where the first token after `offset` that is no comment begins (the end
+// of the text where none does), as the check read the tokens.
+std::size_t next_token_start(const analysis& a, std::size_t offset);
+// The end of the token at `offset` (a name, a number, 'end' with its ';',
+// a character); `offset` itself where no token stands there.
+std::size_t token_end(const analysis& a, std::size_t offset);
 
-// The word of the statement whose keyword stands at `offset`, folded.
+// The keyword of the statement that begins at `offset`, folded; empty
+// where no statement keyword stands there.
 std::string keyword_at(const analysis& a, std::size_t offset);
-// The offsets of the word (of name characters) that holds `offset`; an
-// empty span where none does.
-std::pair<std::size_t, std::size_t> word_around(const analysis& a, std::size_t offset);
 
 // `s` as code in Markdown, and a text as the protocol's MarkupContent.
 std::string markdown_code(std::string_view s);

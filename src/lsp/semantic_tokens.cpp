@@ -1,9 +1,11 @@
 // Semantic tokens of the names of a checked document.
 #include "lsp/semantic_tokens.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
+#include "lsp/checked_tokens.h"
 #include "lsp/query_text.h"
 #include "symbols/model_check.h"
 #include "symbols/name_letters.h"
@@ -12,8 +14,19 @@
 namespace {
 
 // The types and modifiers, in the order of the legend.
-enum token_type { TYPE_VARIABLE, TYPE_PARAMETER, TYPE_LOOP_INDEX, TYPE_LOCAL, TYPE_FUNCTION };
-constexpr const char* type_names[] = {"variable", "parameter", "typeParameter", "macro", "function"};
+enum token_type {
+    TYPE_VARIABLE,
+    TYPE_PARAMETER,
+    TYPE_LOOP_INDEX,
+    TYPE_LOCAL,
+    TYPE_FUNCTION,
+    TYPE_KEYWORD,
+    TYPE_NUMBER,
+    TYPE_COMMENT,
+    TYPE_OPERATOR,
+};
+constexpr const char* type_names[] = {"variable", "parameter", "typeParameter", "macro",   "function",
+                                      "keyword",  "number",    "comment",       "operator"};
 enum token_modifier {
     MOD_DECLARATION = 1 << 0,
     MOD_ENDOGENOUS = 1 << 1,
@@ -68,6 +81,22 @@ bool token_of(const analysis& a, const placed_name& n, token& t)
     return false;
 }
 
+// The type of a token of the check's records that is no name: names are
+// the index's, which knows what they are. False for punctuation and copied
+// text, which have none.
+bool lexical_type(token_kind kind, int& type)
+{
+    switch (kind) {
+    case TOKEN_KEYWORD:
+    case TOKEN_WORD:
+    case TOKEN_BLOCK_END: type = TYPE_KEYWORD; return true;
+    case TOKEN_NUMBER: type = TYPE_NUMBER; return true;
+    case TOKEN_COMMENT: type = TYPE_COMMENT; return true;
+    case TOKEN_OPERATOR: type = TYPE_OPERATOR; return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 json semantic_tokens_legend()
@@ -104,16 +133,34 @@ json semantic_tokens(const analysis& a, position_encoding encoding)
         last = p;
         end = t.offset + t.length;
     };
+    // A token of the records, each line of it apart ('end' of 'end;' alone).
+    auto put_lexical = [&](const checked_token& c) {
+        int type = 0;
+        if (!lexical_type(c.kind, type))
+            return;
+        std::size_t to = c.kind == TOKEN_BLOCK_END ? std::min(c.to, c.from + 3) : c.to;
+        for (std::size_t from = c.from; from < to;) {
+            std::size_t line_to = std::min(to, line_end(a.text, a.lines, from));
+            put({from, line_to - from, type, 0});
+            std::size_t next = a.text.find('\n', line_to);
+            from = next == std::string_view::npos ? to : next + 1;
+        }
+    };
     auto range = ranges.begin();
-    for (const placed_name& n : names) {
-        for (; range != ranges.end() && range->offset <= n.offset; ++range)
+    std::size_t record = 0;
+    auto put_before = [&](std::size_t offset) {
+        for (; range != ranges.end() && range->offset <= offset; ++range)
             put(*range);
+        for (; record < token_count(a) && token_of(a, record).from <= offset; ++record)
+            put_lexical(token_of(a, record));
+    };
+    for (const placed_name& n : names) {
+        put_before(n.offset);
         token t;
         if (token_of(a, n, t))
             put(t);
     }
-    for (; range != ranges.end(); ++range)
-        put(*range);
+    put_before(a.text.size());
     json result = json::object();
     result["data"] = std::move(data);
     return result;

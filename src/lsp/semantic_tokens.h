@@ -1,7 +1,9 @@
-// The names of a checked document by what they are, which no grammar of an
-// editor can know: endogenous, exogenous and recursive variables,
-// parameters, loop indexes, '#' definitions, undeclared names, the
-// functions the model calls.
+// The tokens of a checked document by what they are: the names by what the
+// declarations make them, which no grammar of an editor can know
+// (endogenous, exogenous and recursive variables, parameters, loop
+// indexes, '#' definitions, undeclared names, the functions the model
+// calls), and the keywords, numbers, comments and operators as the check
+// read them.
 #pragma once
 #include <nlohmann/json.hpp>
 

@@ -173,7 +173,7 @@ void code_action(const query& q, query_answer& out)
 
 void signature_help(const query& q, query_answer& out)
 {
-    out.result = signature_help_at(q.a.text, offset_in(q));
+    out.result = signature_help_at(q.a, offset_in(q));
 }
 
 // The requests answered from the check of the version they were sent on.

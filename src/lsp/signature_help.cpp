@@ -5,9 +5,9 @@
 #include "lsp/word_help.h"
 #include "lsp/words.h"
 
-json signature_help_at(std::string_view text, std::size_t offset)
+json signature_help_at(const analysis& a, std::size_t offset)
 {
-    command_place place = command_place_at(text, offset);
+    command_place place = command_place_at(a, a.text, offset);
     for (const command_options& c : options_of_commands) {
         if (place.command != c.command)
             continue;

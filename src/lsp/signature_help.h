@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "lsp/analysis.h"
+
 #include <nlohmann/json.hpp>
 
 using json = nlohmann::json;
 
-// SignatureHelp at `offset` of `text`; null outside a command's option list.
-json signature_help_at(std::string_view text, std::size_t offset);
+// SignatureHelp at `offset` of the checked text; null outside a command's
+// option list.
+json signature_help_at(const analysis& a, std::size_t offset);

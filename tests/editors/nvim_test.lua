@@ -365,11 +365,16 @@ end
 function groups.lsp_features()
   local model = work .. '/features.mod'
   write_file(model, table.concat({
-    'var y k;',
+    'var y k x1-x2;',
     'varexo e;',
+    '// a comment',
+    '// of two lines',
     'model;',
     'y = k(-1) + e + kapa;',
     'k = y;',
+    'do i = 1 to 2;',
+    'x$i = y;',
+    'endo;',
     'end;',
     'simul(order = 1, linear);',
   }, '\n') .. '\n')
@@ -394,12 +399,13 @@ function groups.lsp_features()
     return
   end
 
-  -- Semantic tokens: the first is y, an endogenous variable declared.
+  -- Semantic tokens: var, then y, an endogenous variable declared.
   local tokens = request_params('textDocument/semanticTokens/full', { textDocument = { uri = uri } })
   local data = tokens and tokens.data or {}
-  check(#data >= 5 and #data % 5 == 0, 'semantic tokens: ' .. vim.inspect(tokens))
-  if #data >= 5 then
-    check(data[1] == 0 and data[2] == 4 and data[3] == 1, 'the first token is not y: ' .. vim.inspect(data))
+  check(#data >= 10 and #data % 5 == 0, 'semantic tokens: ' .. vim.inspect(tokens))
+  if #data >= 10 then
+    check(data[1] == 0 and data[2] == 0 and data[3] == 3 and data[6] == 0 and data[7] == 4 and data[8] == 1,
+          'the first tokens are not var and y: ' .. vim.inspect(data))
   end
 
   -- The fix that declares kapa as exogenous, applied by the client.
@@ -432,24 +438,26 @@ function groups.lsp_features()
   end, 20)
   check(cleared, 'the fixed finding is still there:\n  ' .. diagnostics_text())
 
-  -- Folding: the model block up to the line before its end.
+  -- Folding: the model block and its loop up to the line before their
+  -- ends, the comment lines.
   local folds = request_params('textDocument/foldingRange', { textDocument = { uri = uri } }) or {}
   local found = {}
   for _, f in ipairs(folds) do
-    table.insert(found, f.startLine .. '-' .. f.endLine)
+    table.insert(found, f.startLine .. '-' .. f.endLine .. (f.kind and ':' .. f.kind or ''))
   end
-  check(table.concat(found, ' ') == '2-4', 'folding ranges: ' .. table.concat(found, ' '))
+  table.sort(found)
+  check(table.concat(found, ' ') == '2-3:comment 4-9 7-8', 'folding ranges: ' .. table.concat(found, ' '))
 
   -- Highlights of k: its declaration written, its uses read.
-  local highlights = request('textDocument/documentHighlight', 4, 0) or {}
+  local highlights = request('textDocument/documentHighlight', 6, 0) or {}
   local kinds = {}
   for _, h in ipairs(highlights) do
     table.insert(kinds, h.range.start.line .. ':' .. h.kind)
   end
-  check(table.concat(kinds, ' ') == '0:3 3:2 4:2', 'highlights of k: ' .. table.concat(kinds, ' '))
+  check(table.concat(kinds, ' ') == '0:3 5:2 6:2', 'highlights of k: ' .. table.concat(kinds, ' '))
 
   -- Signature help in simul's parentheses, on linear.
-  local help = request('textDocument/signatureHelp', 6, 19) or {}
+  local help = request('textDocument/signatureHelp', 11, 19) or {}
   local signature = help.signatures and help.signatures[1] or {}
   local active = signature.parameters and signature.parameters[(help.activeParameter or 0) + 1]
   check(signature.label == 'simul(simul_algo = 0, linear, order = 2, replic = 0)' and active and
@@ -457,7 +465,7 @@ function groups.lsp_features()
         'signature help: ' .. vim.inspect(help))
 
   -- Hover on a keyword.
-  local hover = request('textDocument/hover', 2, 1)
+  local hover = request('textDocument/hover', 4, 1)
   local value = hover and hover.contents and hover.contents.value or ''
   check(value:find('**model** · statement', 1, true), 'hover on model: ' .. vim.inspect(hover))
 end

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,16 @@ TEST(Features, SemanticTokensTellWhatEachNameIs)
         {10, "i", "typeParameter", {"declaration"}},
         {11, "x", "variable", {"endogenous"}},
         {11, "i", "typeParameter", {}},
+        // The words, numbers, comments and operators as the check read them.
+        {1, "var", "keyword", {}},
+        {6, "model", "keyword", {}},
+        {7, "2", "number", {}},
+        {8, "+", "operator", {}},
+        {9, "/* \xC3\xA9\xF0\x9F\x98\x80 */", "comment", {}},
+        {10, "do", "keyword", {}},
+        {10, "to", "keyword", {}},
+        {12, "endo", "keyword", {}},
+        {13, "end", "keyword", {}},
     };
     for (const auto& c : cases) {
         auto t = found.find({c.line, c.text});
@@ -96,11 +108,18 @@ TEST(Features, SemanticTokensTellWhatEachNameIs)
         EXPECT_EQ(t->second.first, c.type) << c.text << " on line " << c.line;
         EXPECT_EQ(t->second.second, c.modifiers) << c.text << " on line " << c.line;
     }
-    // Copied text is GAUSS's, not the model's.
+    // Copied text is GAUSS's, not the model's; punctuation has no type.
     EXPECT_EQ(found.count({5, "alpha"}), 0u);
+    EXPECT_EQ(found.count({8, "="}), 0u);
+    // A comment over two lines is a token on each.
+    analysis b = checked("/* one\ntwo */ var y;\n");
+    std::vector<decoded> split = decode(b, position_encoding::utf8);
+    ASSERT_GE(split.size(), 2u);
+    EXPECT_EQ(split[0].text, "/* one");
+    EXPECT_EQ(split[1].text, "two */");
     // After a character of one UTF-16 unit and one of two.
     std::vector<decoded> tokens = decode(a, position_encoding::utf16);
-    auto k = std::find_if(tokens.begin(), tokens.end(), [](const decoded& d) { return d.line == 9; });
+    auto k = std::find_if(tokens.begin(), tokens.end(), [](const decoded& d) { return d.line == 9 && d.text == "k"; });
     ASSERT_NE(k, tokens.end());
     EXPECT_EQ(k->column, 11);
 }
@@ -180,23 +199,32 @@ TEST(Features, EachFixClearsItsFinding)
     EXPECT_EQ(here[0]["title"], "Write 'steady'");
 }
 
-TEST(Features, FoldingRangesOfBlocksAndLongStatements)
+TEST(Features, FoldingRangesOfBlocksLoopsCommentsAndLongStatements)
 {
-    analysis a = checked("var y\n"            // 1
-                         "    k;\n"           // 2
-                         "varexo e u;\n"      // 3
-                         "model;\n"           // 4
-                         "y = e;\n"           // 5
-                         "k = u;\n"           // 6
-                         "end;\n"             // 7
-                         "Sigma_e = [ 1;\n"   // 8
-                         "0 1 ];\n");         // 9
+    analysis a = checked("var y\n"                  // 1
+                         "    k x1-x2; // ends\n"   // 2
+                         "// a run\n"               // 3
+                         "// of lines\n"            // 4
+                         "varexo e u;\n"            // 5
+                         "model;\n"                 // 6
+                         "y = e; /* over\n"         // 7
+                         "  two */\n"               // 8
+                         "k = u;\n"                 // 9
+                         "do i = 1 to 2;\n"         // 10
+                         "x$i = y(-1)\n"            // 11
+                         "  + k;\n"                 // 12
+                         "endo;\n"                  // 13
+                         "end;\n"                   // 14
+                         "Sigma_e = [ 1;\n"         // 15
+                         "0 1 ];\n");               // 16
     ASSERT_TRUE(a.checked);
-    std::vector<std::pair<int, int>> found;
+    std::set<std::tuple<int, int, std::string>> found;
     for (const json& r : folding_ranges(a))
-        found.emplace_back(r["startLine"].get<int>() + 1, r["endLine"].get<int>() + 1);
-    // The block keeps its 'end;' in sight.
-    EXPECT_EQ(found, (std::vector<std::pair<int, int>>{{1, 2}, {4, 6}, {8, 9}}));
+        found.insert({r["startLine"].get<int>() + 1, r["endLine"].get<int>() + 1, r.value("kind", "")});
+    // The block and the loop keep their 'end;' and 'endo;' in sight; a
+    // comment after code on its line begins no range.
+    EXPECT_EQ(found, (std::set<std::tuple<int, int, std::string>>{
+                         {1, 2, ""}, {3, 4, "comment"}, {6, 13, ""}, {10, 12, ""}, {15, 16, ""}}));
 }
 
 TEST(Features, HighlightsWriteWhereANameIsDefined)
@@ -230,8 +258,8 @@ TEST(Features, SignatureHelpShowsTheOptionsWithTheirStartValues)
         {"var y;\nDISP_MOMENTS(drop = 10,\n  ", "disp_moments(order = 2, drop = 100)", "order = 2"},
     };
     for (const auto& c : cases) {
-        std::string text = c.text;
-        json help = signature_help_at(text, text.size());
+        analysis a = checked(c.text);
+        json help = signature_help_at(a, a.text.size());
         ASSERT_FALSE(help.is_null()) << c.text;
         const json& signature = help["signatures"][0];
         std::string label = signature["label"];
@@ -241,8 +269,8 @@ TEST(Features, SignatureHelpShowsTheOptionsWithTheirStartValues)
             << c.text;
     }
     for (const char* outside : {"simul;", "simul(order = 1)", "rplot(", "y = exp(", "simul"}) {
-        std::string text = outside;
-        EXPECT_TRUE(signature_help_at(text, text.size()).is_null()) << outside;
+        analysis a = checked(outside);
+        EXPECT_TRUE(signature_help_at(a, a.text.size()).is_null()) << outside;
     }
 }
 

@@ -323,8 +323,9 @@ def group_features():
         tokens = s.request("textDocument/semanticTokens/full", doc)
         legend = caps["semanticTokensProvider"]["legend"]
         data = tokens["result"]["data"] if tokens else []
-        check(len(data) % 5 == 0 and legend["tokenTypes"][data[3]] == "variable",
-              f"semantic tokens: {tokens}")
+        check(len(data) % 5 == 0 and data[:2] == [0, 0] and legend["tokenTypes"][data[3]] == "keyword"
+              and data[5:7] == [0, 4] and legend["tokenTypes"][data[8]] == "variable",
+              f"semantic tokens, var and y first: {tokens}")
         # The modifiers beyond the protocol's own are those the VS Code
         # extension declares.
         standard = {"declaration", "definition", "readonly", "static", "deprecated", "abstract",
