@@ -171,6 +171,8 @@ TEST(Features, EachFixClearsItsFinding)
         {"var y k\nparameters alpha;\nmodel;\ny = alpha*k;\nk = y;\nend;\n", "'parameters' is a statement keyword",
          "Add the ';'", "var y k;\nparameters"},
         {model + "rplot y\nsteady;\n", "'steady' is a statement keyword", "Add the ';'", "rplot y;\nsteady;"},
+        {model + "rplot y // the output\nsteady;\n", "'steady' is a statement keyword", "Add the ';'",
+         "rplot y; // the output\nsteady;"},
         {model + "initval;\ny = 1;\nk = 1;\nend;\nsimul;\n", "simul comes before any periods", "periods",
          "end;\nperiods 100;\ninitval;"},
         {model + "stoch_simul;\n", "stoch_simul comes before any periods", "periods", "periods 100;\nstoch_simul;"},

@@ -293,6 +293,14 @@ TEST(NameIndex, TheOutline)
     // The flat form names each item's statement.
     json flat = document_symbols(a, false, uri, utf8);
     EXPECT_EQ(flat[1]["containerName"], "var");
+    // An item begins at its first token, past comments.
+    analysis commented = checked("var y k;\nmodel;\ny = 1; // on y\n/* on k */ k = 2;\nend;\n");
+    std::vector<std::string> named;
+    for (const json& s : document_symbols(commented, true, uri, utf8))
+        if (s["name"] == "model")
+            for (const json& item : s["children"])
+                named.push_back(item["name"]);
+    EXPECT_EQ(named, (std::vector<std::string>{"y = 1;", "k = 2;"}));
     // A second model block, where the check stops, has no items of the
     // first.
     analysis two = checked("var y k;\nmodel;\ny = 1;\nk = 1;\nend;\nmodel;\nk = 2;\ny = 3;\nend;\n");
@@ -321,6 +329,12 @@ TEST(NameIndex, CompletionsOfEachPlace)
               (std::set<std::string>{"nocorr", "nofunctions", "nomoments"}));
     std::string statement = model_text + "st";
     EXPECT_EQ(labels(statement, statement.size()), (std::set<std::string>{"steady", "stoch_simul"}));
+    // Typed since the check: a statement ended, another begun; an option
+    // list opened.
+    std::string typed = model_text + "resol(order = 1); st";
+    EXPECT_EQ(labels(typed, typed.size()), (std::set<std::string>{"steady", "stoch_simul"}));
+    std::string opened = model_text + "simul(rep";
+    EXPECT_EQ(labels(opened, opened.size()), (std::set<std::string>{"replic"}));
     std::string names = model_text + "rplot be";
     EXPECT_EQ(labels(names, names.size()), (std::set<std::string>{"beta_long_name"}));
     // In the initval block: the words of blocks and the names, members of
@@ -345,6 +359,12 @@ TEST(NameIndex, DiagnosticsMarkTheTokenOfTheirFinding)
     EXPECT_TRUE(found.count({"yy2", "'yy2' is not declared; it is copied into the program as it stands"}));
     EXPECT_TRUE(found.count({"2x", "'2x' is a number glued to a name: nothing multiplies them, and GAUSS "
                                    "reads '2x' as one word"}));
+    // After a byte-order mark, which the check's places leave out: the
+    // command's keyword, marked as the token there.
+    analysis marked = checked("\xEF\xBB\xBFsteady;\n");
+    json first = diagnostics_of(marked, utf8)[0];
+    EXPECT_EQ(first["range"]["start"]["character"], 3);
+    EXPECT_EQ(first["range"]["end"]["character"], 9) << first;
 }
 
 } // namespace
