@@ -2,6 +2,7 @@
 #include "lsp/semantic_tokens.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <vector>
 
@@ -104,7 +105,7 @@ json semantic_tokens_legend()
     return {{"tokenTypes", type_names}, {"tokenModifiers", modifier_names}};
 }
 
-json semantic_tokens(const analysis& a, position_encoding encoding)
+std::string semantic_tokens_text(const analysis& a, position_encoding encoding)
 {
     std::vector<placed_name> names = placed_names(a);
     // The names that declare a range are no names of the index; they go
@@ -115,8 +116,10 @@ json semantic_tokens(const analysis& a, position_encoding encoding)
             for (auto [at, length] : {std::pair{r.first_at, r.first_length}, {r.last_at, r.last_length}})
                 ranges.push_back(of_kind(offset_of(a, at), static_cast<std::size_t>(length), r.kind,
                                          MOD_DECLARATION));
-    std::vector<int> data;
-    data.reserve(5 * (names.size() + ranges.size()));
+    // The answer's text is written at once: a tree of the million numbers
+    // that 1 MB makes would cost far more to build and to free.
+    std::string data = "{\"data\":[";
+    data.reserve(data.size() + 12 * (names.size() + ranges.size() + token_count(a)));
     position_walk walk{a, encoding};
     lsp_position last;
     std::size_t end = 0; // of the last token: tokens do not overlap
@@ -124,12 +127,17 @@ json semantic_tokens(const analysis& a, position_encoding encoding)
         if (t.offset < end || t.length == 0)
             return;
         lsp_position p = walk_to(walk, t.offset);
-        int length = code_units(text_of(a, t.offset, t.length), encoding);
-        data.push_back(p.line - last.line);
-        data.push_back(p.line == last.line ? p.character - last.character : p.character);
-        data.push_back(length);
-        data.push_back(t.type);
-        data.push_back(t.modifiers);
+        const int numbers[] = {p.line - last.line, p.line == last.line ? p.character - last.character : p.character,
+                               code_units(text_of(a, t.offset, t.length), encoding), t.type, t.modifiers};
+        // The five numbers of a token, written together.
+        char written[5 * 12];
+        char* at = written;
+        for (int n : numbers) {
+            *at++ = ',';
+            at = std::to_chars(at, written + sizeof written, n).ptr;
+        }
+        bool first = data.back() == '[';
+        data.append(written + first, static_cast<std::size_t>(at - written) - first);
         last = p;
         end = t.offset + t.length;
     };
@@ -139,6 +147,11 @@ json semantic_tokens(const analysis& a, position_encoding encoding)
         if (!lexical_type(c.kind, type))
             return;
         std::size_t to = c.kind == TOKEN_BLOCK_END ? std::min(c.to, c.from + 3) : c.to;
+        // Only a comment runs over lines.
+        if (c.kind != TOKEN_COMMENT) {
+            put({c.from, to - c.from, type, 0});
+            return;
+        }
         for (std::size_t from = c.from; from < to;) {
             std::size_t line_to = std::min(to, line_end(a.text, a.lines, from));
             put({from, line_to - from, type, 0});
@@ -161,7 +174,6 @@ json semantic_tokens(const analysis& a, position_encoding encoding)
             put(t);
     }
     put_before(a.text.size());
-    json result = json::object();
-    result["data"] = std::move(data);
-    return result;
+    data += "]}";
+    return data;
 }

@@ -5,6 +5,8 @@
 // calls), and the keywords, numbers, comments and operators as the check
 // read them.
 #pragma once
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "lsp/analysis.h"
@@ -15,5 +17,6 @@ using json = nlohmann::json;
 // The legend of the tokens (SemanticTokensLegend): their types and
 // modifiers by number.
 json semantic_tokens_legend();
-// The tokens of the whole text (SemanticTokens), each on one line.
-json semantic_tokens(const analysis& a, position_encoding encoding);
+// The tokens of the whole text (SemanticTokens), each on one line, as the
+// JSON text of the answer.
+std::string semantic_tokens_text(const analysis& a, position_encoding encoding);

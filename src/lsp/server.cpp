@@ -86,6 +86,7 @@ struct query {
 
 struct query_answer {
     json result;
+    std::string result_text; // the result as JSON text, where it is too large for a tree
     int error = 0;
     std::string message;
     std::vector<json> notes; // notifications that follow the answer
@@ -156,7 +157,7 @@ void highlight(const query& q, query_answer& out)
 
 void tokens(const query& q, query_answer& out)
 {
-    out.result = semantic_tokens(q.a, server.encoding);
+    out.result_text = semantic_tokens_text(q.a, server.encoding);
 }
 
 void folding(const query& q, query_answer& out)
@@ -216,6 +217,9 @@ void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, 
     }
     if (out.error != 0)
         reply_error(r.id, out.error, out.message);
+    else if (!out.result_text.empty())
+        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + r.id.dump() + ",\"result\":" +
+                                  out.result_text + "}"));
     else
         reply(r.id, out.result);
     for (const json& note : out.notes)

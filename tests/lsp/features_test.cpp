@@ -29,7 +29,7 @@ struct decoded {
 std::vector<decoded> decode(const analysis& a, position_encoding encoding)
 {
     json legend = semantic_tokens_legend();
-    json data = semantic_tokens(a, encoding)["data"];
+    json data = json::parse(semantic_tokens_text(a, encoding))["data"];
     std::vector<decoded> tokens;
     int line = 0;
     int character = 0;
