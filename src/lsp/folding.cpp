@@ -1,6 +1,7 @@
 // Folding ranges of blocks, loops, comments and long statements.
 #include "lsp/folding.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,34 +38,38 @@ json folding_ranges(const analysis& a)
     }
     // Loops up to the line before their 'endo', and comments: one over
     // several lines, or line comments on lines one after another.
+    auto line_of = [&](std::size_t offset) {
+        return static_cast<int>(std::upper_bound(a.lines.begin(), a.lines.end(), offset) - a.lines.begin()) - 1;
+    };
     std::vector<int> loops;
     int comment_first = -1;
     int comment_last = -1;
-    int code_line = -1; // the last line of the last token that is no comment
+    std::size_t code_end = 0; // of the last token that is no comment
     for (std::size_t i = 0; i < token_count(a); ++i) {
         checked_token t = token_of(a, i);
-        int first = line_number(a, t.from) - 1;
         if (t.kind == TOKEN_COMMENT) {
+            int first = line_of(t.from);
             if (comment_first >= 0 && first == comment_last + 1) {
-                comment_last = line_number(a, t.to) - 1;
+                comment_last = line_of(t.to);
             } else {
                 add_range(ranges, comment_first, comment_last, "comment");
                 // A comment after a token on its line begins no range.
-                comment_first = first == code_line ? -1 : first;
-                comment_last = comment_first < 0 ? -1 : line_number(a, t.to) - 1;
+                bool after_code = code_end > 0 && line_of(code_end) == first;
+                comment_first = after_code ? -1 : first;
+                comment_last = after_code ? -1 : line_of(t.to);
             }
             continue;
         }
         add_range(ranges, comment_first, comment_last, "comment");
         comment_first = comment_last = -1;
-        code_line = line_number(a, t.to) - 1;
-        if (t.kind != TOKEN_WORD)
+        code_end = t.to;
+        if (t.kind != TOKEN_WORD || t.to - t.from > 4)
             continue;
         std::string word = name_folded(token_text(a, t));
         if (word == "do") {
-            loops.push_back(first);
+            loops.push_back(line_of(t.from));
         } else if (word == "endo" && !loops.empty()) {
-            add_range(ranges, loops.back(), first - 1, nullptr);
+            add_range(ranges, loops.back(), line_of(t.from) - 1, nullptr);
             loops.pop_back();
         }
     }
