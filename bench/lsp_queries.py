@@ -14,13 +14,14 @@ highlights, fixes, signature help and completion at a place of the model
 block.
 """
 import argparse
-import json
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+from lsp_client import Client
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -47,32 +48,11 @@ def main():
     character = 0
     place = {"line": line, "character": character}
 
-    server = subprocess.Popen([args.server], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-
-    def send(message):
-        body = json.dumps(message).encode()
-        server.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
-        server.stdin.flush()
-
-    def receive():
-        length = 0
-        while True:
-            header = server.stdout.readline()
-            if not header:
-                sys.exit("the server ended")
-            if header in (b"\r\n", b"\n"):
-                break
-            if header.lower().startswith(b"content-length:"):
-                length = int(header.split(b":")[1])
-        return server.stdout.read(length)
-
+    client = Client(args.server)
+    send = client.send
+    receive = client.receive_bytes
     uri = "file://" + path
-    send({"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {
-        "textDocument": {"documentSymbol": {"hierarchicalDocumentSymbolSupport": True}}}}})
-    receive()
-    send({"jsonrpc": "2.0", "method": "initialized", "params": {}})
-    send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
-          "params": {"textDocument": {"uri": uri, "languageId": "korvel", "version": 1, "text": text}}})
+    client.open(uri, text, {"textDocument": {"documentSymbol": {"hierarchicalDocumentSymbolSupport": True}}})
     while b"publishDiagnostics" not in receive():
         pass
 
@@ -108,10 +88,7 @@ def main():
         print(f"  {label:16} median {statistics.median(times):6.1f} ms, slowest {max(times):6.1f} ms, "
               f"{len(answer) / 1024:8.0f} KB")
 
-    send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
-    receive()
-    send({"jsonrpc": "2.0", "method": "exit"})
-    server.wait(10)
+    client.close()
 
 
 if __name__ == "__main__":
