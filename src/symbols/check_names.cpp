@@ -263,9 +263,14 @@ void check_body::indexed_use(const var* v, const char* base)
     if (!names_indexed)
         return;
     index_built(v->id);
-    // Each pass of a loop reaches an entry again from the same base.
+    // An inner loop's passes reach the entry of an enclosing loop's pass
+    // again and again from the same base, one after the other.
+    auto [last, first_time] = checked.names.built_last.try_emplace(base, v->id);
+    if (!first_time && last->second == v->id)
+        return;
+    last->second = v->id;
     source_position at = position_of(base);
-    if (at.line > 0 && checked.names.built_seen.insert({at.line, at.column, v->id}).second)
+    if (at.line > 0)
         index_name(at, static_cast<int>(std::string_view(base).size()), v->endo_exo, NAME_BUILT,
                    v->id);
 }

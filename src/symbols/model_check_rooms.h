@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -64,36 +65,17 @@ struct name_ahead {
     std::size_t findings_at_loop_index = 0;
 };
 
-// The base of an indexed name at its place, and an entry it reached.
-struct built_use {
-    int line;
-    int column;
-    int entry;
-    bool operator==(const built_use& o) const
-    {
-        return line == o.line && column == o.column && entry == o.entry;
-    }
-};
-struct built_use_hash {
-    std::size_t operator()(const built_use& u) const
-    {
-        std::uint64_t h = static_cast<std::uint32_t>(u.line);
-        h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(u.column);
-        h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(u.entry);
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
 // Names read in blocks (check_names.cpp): names defined on '#' lines,
 // folded to lower case, the finding about the last undeclared name, while
 // it is the last one, the name that waits on the tokens after it, and, for
-// the index of names, the entries each base of an indexed name has reached.
+// the index of names, the entry that each base of an indexed name (by the
+// text its tokens keep) reached last.
 struct name_marks {
     std::unordered_set<std::string> locals;
     std::size_t last_unknown = no_finding;
     std::string last_unknown_name;
     name_ahead ahead;
-    std::unordered_set<built_use, built_use_hash> built_seen;
+    std::unordered_map<const char*, int> built_last;
 };
 
 // A number glued to a name (check_numbers.cpp), while the token after it
