@@ -14,13 +14,14 @@ include the server's wait for more changes (its debounce), the check in a
 process of its own, and the diagnostics' JSON on both sides.
 """
 import argparse
-import json
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+from lsp_client import Client
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -43,24 +44,9 @@ def main():
     # The line of the model block's first equation, where the edits go.
     line = lines.index("model;") + 1
 
-    server = subprocess.Popen([args.server], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-
-    def send(message):
-        body = json.dumps(message).encode()
-        server.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
-        server.stdin.flush()
-
-    def receive():
-        length = 0
-        while True:
-            header = server.stdout.readline()
-            if not header:
-                sys.exit("the server ended")
-            if header in (b"\r\n", b"\n"):
-                break
-            if header.lower().startswith(b"content-length:"):
-                length = int(header.split(b":")[1])
-        return json.loads(server.stdout.read(length))
+    client = Client(args.server)
+    send = client.send
+    receive = client.receive
 
     def diagnostics_of(version):
         while True:
@@ -69,11 +55,7 @@ def main():
                 return m["params"]["diagnostics"]
 
     uri = "file://" + path
-    send({"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}})
-    receive()
-    send({"jsonrpc": "2.0", "method": "initialized", "params": {}})
-    send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
-          "params": {"textDocument": {"uri": uri, "languageId": "korvel", "version": 1, "text": text}}})
+    client.open(uri, text)
     count = len(diagnostics_of(1))
 
     times = []
@@ -90,10 +72,7 @@ def main():
         # Edits a little apart, as typing is.
         time.sleep(0.05)
 
-    send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
-    receive()
-    send({"jsonrpc": "2.0", "method": "exit"})
-    server.wait(10)
+    client.close()
     size = len(text.encode()) / 2 ** 20
     print(f"diagnostics of a {size:.1f} MB model ({args.kind}, {count} diagnostics) after an edit: "
           f"median {statistics.median(times):.0f} ms, slowest {max(times):.0f} ms over {len(times)} edits")

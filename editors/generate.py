@@ -279,6 +279,8 @@ def server_words(words):
         f"constexpr const char* statement_keywords[] = {array(statements)};",
         f"constexpr const char* block_keywords[] = {array(keywords['block'] + keywords['matrix'])};",
         f"constexpr const char* block_words[] = {array(words['block_words'] + [words['closing_word']])};",
+        f"constexpr const char* copied_keywords[] = {array(keywords['copied'])};",
+        f"constexpr const char* option_words[] = {array(words['option_words'])};",
         "struct command_options {",
         "    const char* command;",
         f"    const char* options[{widest + 1}];",
@@ -286,6 +288,18 @@ def server_words(words):
         "constexpr command_options options_of_commands[] = {",
     ]
     lines += [f"    {{{json.dumps(c)}, {array(o)}}}," for c, o in commands.items()]
+    lines.append("};")
+    # What follows an option's '=': an integer, a decimal number, a name, or
+    # nothing (the option is a word alone).
+    values = {k: v for k, v in words["option_values"].items() if k != "about"}
+    lines += [
+        "struct option_value {",
+        "    const char* option;",
+        "    const char* value;",
+        "};",
+        "constexpr option_value option_values[] = {",
+    ]
+    lines += [f"    {{{json.dumps(o)}, {json.dumps(v)}}}," for o, v in values.items()]
     lines.append("};")
     return lines
 

@@ -2,6 +2,7 @@
 // between statements, and the form of the name lists.
 #pragma once
 #include <string>
+#include <string_view>
 
 extern int dr_algo;
 extern int simul_algo;
@@ -20,7 +21,27 @@ extern std::string varexo;
 // Set by _longnames: the name lists are written as string arrays.
 extern int longname;
 
-// Gives every setting its start value, the one a run begins with: drop
-// and iter 100, order 2, shock_size 1, irf and ar -1, varexo empty, the
-// others 0.
+// The value each setting begins a run with; varexo begins empty.
+struct option_starts {
+    int dr_algo = 0;
+    int simul_algo = 0;
+    int drop = 100;
+    int linear = 0;
+    int order = 2;
+    int replic = 0;
+    int iter = 100;
+    int irf = -1;
+    int ar = -1;
+    int nocorr = 0;
+    int nofunctions = 0;
+    int nomoments = 0;
+    double shock_size = 1;
+};
+
+// Gives every setting its start value, the one a run begins with.
 void reset_options();
+
+// The start value of the setting named `option` (an option word names the
+// setting it sets) as a number is written ("2", "-1", "" for varexo);
+// false when no setting has that name.
+bool option_start_text(std::string_view option, std::string& text);

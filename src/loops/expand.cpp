@@ -90,7 +90,7 @@ static void copy_group(const queue* source, std::size_t b, std::size_t e, queue*
                         built.c_str());
         return;
     }
-    check_use(entry, nullptr);
+    check_indexed_use(entry, base->name);
     token* t = create_var(entry);
     add_to_queue(q2, t);
     set_ll1(t, lead);

@@ -42,7 +42,7 @@ void fields(Io& io, name_place& p)
     fields(io, p.at);
     io.number(p.length);
     io.number(p.kind);
-    io.choice(p.role, NAME_LOCAL_USED);
+    io.choice(p.role, last_name_role);
     io.number(p.entry);
 }
 

@@ -104,19 +104,24 @@ std::size_t offset_in_text(std::string_view text, lsp_position p, position_encod
     return in_line(text, start, end, p.character, encoding);
 }
 
+int code_units(std::string_view piece, position_encoding encoding)
+{
+    std::size_t p = 0;
+    int counted = 0;
+    while (p < piece.size()) {
+        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(piece[p])), piece.size() - p);
+        counted += units(bytes, encoding);
+        p += bytes;
+    }
+    return counted;
+}
+
 lsp_position position_at(std::string_view text, const std::vector<std::size_t>& lines,
                          std::size_t offset, position_encoding encoding)
 {
     offset = std::min(offset, text.size());
     std::size_t line = line_of(lines, offset);
-    std::size_t p = lines[line];
-    int counted = 0;
-    while (p < offset) {
-        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(text[p])), offset - p);
-        counted += units(bytes, encoding);
-        p += bytes;
-    }
-    return {static_cast<int>(line), counted};
+    return {static_cast<int>(line), code_units(text.substr(lines[line], offset - lines[line]), encoding)};
 }
 
 std::size_t offset_of_place(std::string_view text, const std::vector<std::size_t>& lines,

@@ -31,6 +31,9 @@ std::size_t offset_of(std::string_view text, const std::vector<std::size_t>& lin
                       position_encoding encoding);
 // The same without the table of lines, for a text that changes.
 std::size_t offset_in_text(std::string_view text, lsp_position p, position_encoding encoding);
+// The code units of `piece` in the encoding: of a piece cut inside a
+// character, the bytes it holds of it count as one unit.
+int code_units(std::string_view piece, position_encoding encoding);
 // The position of the offset `offset` (at most the text's size).
 lsp_position position_at(std::string_view text, const std::vector<std::size_t>& lines,
                          std::size_t offset, position_encoding encoding);

@@ -86,6 +86,7 @@ struct query {
 
 struct query_answer {
     json result;
+    std::string result_text; // the result as JSON text, where it is too large for a tree
     int error = 0;
     std::string message;
     std::vector<json> notes; // notifications that follow the answer
@@ -138,15 +139,42 @@ void rename(const query& q, query_answer& out)
     std::string refusal;
     std::size_t offset = offset_in(q);
     out.result = rename_at(q.a, offset, q.params.at("newName").get<std::string>(), q.uri,
-                           server.encoding, refusal);
+                           server.encoding, server.change_annotations, refusal);
     refused_by(out, refusal);
     std::vector<int> copied = copied_assignments_of(q.a, offset);
-    if (refusal.empty() && !copied.empty())
+    if (refusal.empty() && !copied.empty() && !out.result.contains("changeAnnotations"))
         out.notes.push_back(notification(
             "window/showMessage",
             {{"type", 2},
              {"message", "korvel: the copied GAUSS statement on line " + std::to_string(copied.front()) +
                              " assigns to the old name; the rename leaves copied text as it is"}}));
+}
+
+void highlight(const query& q, query_answer& out)
+{
+    out.result = highlights_at(q.a, offset_in(q), server.encoding);
+}
+
+void tokens(const query& q, query_answer& out)
+{
+    out.result_text = semantic_tokens_text(q.a, server.encoding);
+}
+
+void folding(const query& q, query_answer& out)
+{
+    out.result = folding_ranges(q.a);
+}
+
+void code_action(const query& q, query_answer& out)
+{
+    const json& range = q.params.at("range");
+    auto offset = [&](const json& p) { return offset_of(q.a.text, q.a.lines, position_of(p), server.encoding); };
+    out.result = code_actions_in(q.a, offset(range.at("start")), offset(range.at("end")), q.uri, server.encoding);
+}
+
+void signature_help(const query& q, query_answer& out)
+{
+    out.result = signature_help_at(q.a, offset_in(q));
 }
 
 // The requests answered from the check of the version they were sent on.
@@ -162,6 +190,11 @@ const document_query document_queries[] = {
     {"textDocument/documentSymbol", document_symbol},
     {"textDocument/prepareRename", prepare_rename},
     {"textDocument/rename", rename},
+    {"textDocument/documentHighlight", highlight},
+    {"textDocument/semanticTokens/full", tokens},
+    {"textDocument/foldingRange", folding},
+    {"textDocument/codeAction", code_action},
+    {"textDocument/signatureHelp", signature_help},
 };
 
 const document_query* query_of(const std::string& method)
@@ -184,6 +217,9 @@ void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, 
     }
     if (out.error != 0)
         reply_error(r.id, out.error, out.message);
+    else if (!out.result_text.empty())
+        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + r.id.dump() + ",\"result\":" +
+                                  out.result_text + "}"));
     else
         reply(r.id, out.result);
     for (const json& note : out.notes)
@@ -521,6 +557,11 @@ json capabilities()
         {"documentSymbolProvider", true},
         {"completionProvider", {{"triggerCharacters", json::array({"("})}}},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"documentHighlightProvider", true},
+        {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}}},
+        {"codeActionProvider", {{"codeActionKinds", json::array({"quickfix"})}}},
+        {"foldingRangeProvider", true},
+        {"signatureHelpProvider", {{"triggerCharacters", json::array({"(", ","})}}},
     };
 }
 
@@ -539,6 +580,9 @@ void initialize(const json& id, const json& params)
     server.hierarchical_symbols = caps.value("textDocument", json::object())
                                       .value("documentSymbol", json::object())
                                       .value("hierarchicalDocumentSymbolSupport", false);
+    const json edits = caps.value("workspace", json::object()).value("workspaceEdit", json::object());
+    server.change_annotations = edits.value("documentChanges", false) &&
+                                edits.contains("changeAnnotationSupport");
     server.initialized = true;
     reply(id, {{"capabilities", capabilities()},
                {"serverInfo", {{"name", "korvel_lsp"}, {"version", KORVEL_VERSION}}}});

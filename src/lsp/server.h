@@ -48,6 +48,7 @@ struct server_state {
     bool exit_requested = false;
     position_encoding encoding = position_encoding::utf16;
     bool hierarchical_symbols = false;
+    bool change_annotations = false; // edits the client asks the user to confirm
     child_limits limits;
     std::size_t check_slots = 1; // checks that may run at once, one per document
     std::map<std::string, document> documents;

@@ -60,12 +60,16 @@ constexpr std::size_t assignment_value_limit = 200;
 } // namespace
 
 // The end of a word of copied text: after the statement's first '=', a name
-// there is a use.
+// there is a use. Each name is indexed.
 void end_copied_word()
 {
     copied_marks& c = checked.copied;
-    if (c.after_equals && !c.word.empty() && !(c.word[0] >= '0' && c.word[0] <= '9'))
-        c.uses.insert(name_folded(c.word));
+    if (!c.word.empty() && !(c.word[0] >= '0' && c.word[0] <= '9')) {
+        if (c.after_equals)
+            c.uses.insert(name_folded(c.word));
+        if (names_indexed)
+            index_name(c.word_at, static_cast<int>(c.word.size()), 0, NAME_COPIED);
+    }
     c.word.clear();
 }
 
@@ -145,8 +149,8 @@ void decide_head(char next, long long offset)
     std::string_view keyword = check_body::near_keyword(word);
     if (!keyword.empty())
         add_finding(c.head.at, false,
-                    quoted(word) + " is no statement of the model language, so the statement "
-                                   "is copied into the program as GAUSS text: is " +
+                    quoted(word) + std::string(finding_not_a_statement) +
+                        ", so the statement is copied into the program as GAUSS text: is " +
                         quoted(keyword) + " meant?");
 }
 
@@ -214,6 +218,8 @@ void copied_goes_on(std::string_view text, long long offset)
             continue;
         }
         if (is_name_char(ch)) {
+            if (c.word.empty() && names_indexed)
+                c.word_at = position_here(text.data() + i);
             c.word += ch;
             continue;
         }

@@ -37,7 +37,7 @@ void check_body::declaration(std::string_view name, int endo_exo)
         add_finding(at, false,
                     quoted(name) + " is a statement keyword, declared here as " +
                         article(endo_exo) + kind_name(endo_exo) +
-                        " name with the names after it: a ';' may be missing before it");
+                        " name with the names after it" + std::string(finding_semicolon_missing));
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,

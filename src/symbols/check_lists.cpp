@@ -32,10 +32,10 @@ void check_body::listed_names(const char* command, bool parameters)
             if (is_statement_keyword(name))
                 add_finding(at, false,
                             quoted(name) + " is a statement keyword, read here as a name of " +
-                                command + ": a ';' may be missing before it");
+                                command + std::string(finding_semicolon_missing));
             else
                 add_finding(at, false,
-                            quoted(name) + " is not declared; " + command +
+                            quoted(name) + std::string(finding_not_declared) + "; " + command +
                                 " names it all the same");
         } else if (parameters && v->endo_exo != KIND_PARAM) {
             add_finding(at, false,

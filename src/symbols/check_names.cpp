@@ -12,10 +12,7 @@
 #include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
-// GAUSS's functions that a model may call with a number or a loop index
-// (ln(2), exp(i)): before parentheses they are calls, never names with a
-// lead.
-static bool is_gauss_function(std::string_view name)
+bool check_body::is_gauss_function(std::string_view name)
 {
     static const std::unordered_set<std::string_view> functions = {
         "abs",  "arccos", "arcsin", "arctan", "atan",  "ceil",  "cdfn", "cdfnc", "cos",
@@ -26,10 +23,17 @@ static bool is_gauss_function(std::string_view name)
     return functions.count(name) != 0;
 }
 
+bool check_body::is_gauss_constant(std::string_view name)
+{
+    return name == "pi";
+}
+
 namespace {
 
-// What the tokens after the name showed it to be.
-enum name_outcome { AS_IT_STANDS, NO_NAME, CALL_WITH_LEAD, DEFINED_HERE };
+// What the tokens after the name showed it to be: a name as it stands, the
+// base of an indexed name, a function called, a call copied with what
+// looks like a lead, a name defined on a '#' line.
+enum name_outcome { AS_IT_STANDS, NO_NAME, CALLED, CALL_WITH_LEAD, DEFINED_HERE };
 
 // The finding about a loop head's index is taken back while it is the
 // last finding about an undeclared name and the last finding of all.
@@ -54,12 +58,17 @@ void decide(name_ahead& a, name_outcome outcome)
         marks.last_unknown = finding_count();
         marks.last_unknown_name = a.written;
         add_finding(a.at, false,
-                    quoted(a.written) + " is not declared; it is copied into the program as it stands");
+                    quoted(a.written) + std::string(finding_not_declared) +
+                        "; it is copied into the program as it stands");
         break;
     case NO_NAME:
         if (a.entry != no_finding)
             indexed_names.names.erase(indexed_names.names.begin() +
                                       static_cast<std::ptrdiff_t>(a.entry));
+        break;
+    case CALLED:
+        if (a.entry != no_finding)
+            indexed_names.names[a.entry].role = NAME_FUNCTION;
         break;
     case CALL_WITH_LEAD: {
         std::string name = a.written.substr(0, a.written.find('('));
@@ -69,7 +78,7 @@ void decide(name_ahead& a, name_outcome outcome)
                                             "it is copied into the program as a call");
         else
             add_finding(a.at, false,
-                        quoted(name) + " is not declared: " + quoted(a.written) +
+                        quoted(name) + std::string(finding_not_declared) + ": " + quoted(a.written) +
                             " is copied into the program as a call, and its lead or lag is in "
                             "no incidence");
         break;
@@ -114,7 +123,7 @@ void check_body::unknown_name(std::string_view name, const char* at, bool pound_
     note_position(name.data(), here);
     // GAUSS's own constant.
     std::string key = name_folded(name);
-    if (key == "pi")
+    if (is_gauss_constant(key))
         return;
     // Its finding waits on the tokens after it; its entry in the index of
     // names is made now, in the order the names are read, and changed then.
@@ -154,8 +163,10 @@ void name_ahead_meets(const token_record& record, std::string_view text)
     case name_ahead::AFTER_NAME:
         if (apart || record.offset >= a.seen_end) {
             decide(a, AS_IT_STANDS);
-        } else if (text == "$" || (text == "(" && is_gauss_function(a.key))) {
+        } else if (text == "$") {
             decide(a, NO_NAME);
+        } else if (text == "(" && check_body::is_gauss_function(a.key)) {
+            decide(a, CALLED);
         } else if (text == "(") {
             a.written += '(';
             a.stage = name_ahead::AFTER_OPEN;
@@ -176,7 +187,7 @@ void name_ahead_meets(const token_record& record, std::string_view text)
         std::string_view digits =
             open && record.kind == TOKEN_NUMBER && text[0] == '-' ? text.substr(1) : text;
         if (!seen) {
-            decide(a, NO_NAME);
+            decide(a, CALLED);
         } else if (open && record.kind == TOKEN_OPERATOR && is_sign(text)) {
             a.written += text;
             a.stage = name_ahead::AFTER_SIGN;
@@ -185,7 +196,7 @@ void name_ahead_meets(const token_record& record, std::string_view text)
             a.written += text;
             a.stage = name_ahead::AFTER_INSIDE;
         } else {
-            decide(a, NO_NAME);
+            decide(a, CALLED);
         }
         break;
     }
@@ -194,7 +205,7 @@ void name_ahead_meets(const token_record& record, std::string_view text)
             a.written += ')';
             decide(a, CALL_WITH_LEAD);
         } else {
-            decide(a, NO_NAME);
+            decide(a, CALLED);
         }
         break;
     case name_ahead::CLOSED:
@@ -215,7 +226,7 @@ void name_ahead_ends()
     else if (a.stage == name_ahead::AFTER_EQUALS)
         decide(a, DEFINED_HERE);
     else if (a.stage != name_ahead::CLOSED)
-        decide(a, NO_NAME);
+        decide(a, CALLED);
 }
 
 void check_body::loop_index(std::string_view name)
@@ -239,12 +250,29 @@ void check_body::use(const var* v, const char* at)
         return;
     if (checked.in_model || v->endo_exo == KIND_PARAM)
         mark_used(v->id);
+    if (names_indexed)
+        index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
+}
+
+void check_body::indexed_use(const var* v, const char* base)
+{
+    if (checked.past_stop)
+        return;
+    if (checked.in_model || v->endo_exo == KIND_PARAM)
+        mark_used(v->id);
     if (!names_indexed)
         return;
-    if (at != nullptr)
-        index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
-    else
-        index_built(v->id);
+    index_built(v->id);
+    // An inner loop's passes reach the entry of an enclosing loop's pass
+    // again and again from the same base, one after the other.
+    auto [last, first_time] = checked.names.built_last.try_emplace(base, v->id);
+    if (!first_time && last->second == v->id)
+        return;
+    last->second = v->id;
+    source_position at = position_of(base);
+    if (at.line > 0)
+        index_name(at, static_cast<int>(std::string_view(base).size()), v->endo_exo, NAME_BUILT,
+                   v->id);
 }
 
 void check_body::index_use(std::string_view name, const char* at)

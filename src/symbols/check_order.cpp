@@ -78,8 +78,8 @@ void check_body::command(check_command_kind command)
         if (!order.periods_read)
             add_finding(at, false,
                         std::string(command == COMMAND_SIMUL ? "simul" : "stoch_simul") +
-                            " comes before any periods statement, which sets the number of "
-                            "periods it simulates");
+                            std::string(finding_before_periods) +
+                            ", which sets the number of periods it simulates");
         break;
     }
 }

@@ -30,6 +30,15 @@ struct name_range;
 enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS };
 enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_STOCH_SIMUL };
 
+// The words by which the messages of four findings are known, for a
+// language server that offers their fixes: a message of such a finding
+// begins with the quoted name or word it is about (the command's word for
+// the last) and holds the piece.
+constexpr std::string_view finding_not_declared = " is not declared";
+constexpr std::string_view finding_not_a_statement = " is no statement of the model language";
+constexpr std::string_view finding_semicolon_missing = ": a ';' may be missing before it";
+constexpr std::string_view finding_before_periods = " comes before any periods statement";
+
 // Begins a check of `file`, whose lines `lines` counts and whose last match
 // `token_text` points to as it is read: the hooks run from now on.
 void start_check(const std::string& file, const int* lines, char* const* token_text);
@@ -58,6 +67,7 @@ void glued_number(const char* at, int length, bool exponent_letter);
 void lead_lag(int lead, source_position at);
 void loop_index(std::string_view name);
 void use(const var* v, const char* at);
+void indexed_use(const var* v, const char* base);
 void index_use(std::string_view name, const char* at);
 void statement_end();
 void model_item();
@@ -77,6 +87,13 @@ std::string_view near_keyword(std::string_view word);
 // Whether `word`, in any letter case, begins a statement of the model
 // language.
 bool is_statement_keyword(std::string_view word);
+// GAUSS's functions that a model may call with a number or a loop index
+// (ln(2), exp(i)): before parentheses they are calls, never names with a
+// lead. `name` is folded.
+bool is_gauss_function(std::string_view name);
+// Whether `name` (folded) is GAUSS's own constant pi, which is no
+// undeclared name.
+bool is_gauss_constant(std::string_view name);
 } // namespace check_body
 
 // A token or text that the scanner made (the key), read at `at` in its
@@ -204,11 +221,19 @@ inline void check_loop_index(std::string_view name)
 }
 
 // A declared variable met in a block, written at `at` in the scanner's
-// buffer, or built from an indexed name (`at` null).
+// buffer.
 inline void check_use(const var* v, const char* at)
 {
     if (check_only)
         check_body::use(v, at);
+}
+
+// A declared variable built from an indexed name (x$i) whose base is the
+// text `base` that its token keeps.
+inline void check_indexed_use(const var* v, const char* base)
+{
+    if (check_only)
+        check_body::indexed_use(v, base);
 }
 
 // A loop index `name` (the text the token keeps) met in a block at `at`.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,12 +67,15 @@ struct name_ahead {
 
 // Names read in blocks (check_names.cpp): names defined on '#' lines,
 // folded to lower case, the finding about the last undeclared name, while
-// it is the last one, and the name that waits on the tokens after it.
+// it is the last one, the name that waits on the tokens after it, and, for
+// the index of names, the entry that each base of an indexed name (by the
+// text its tokens keep) reached last.
 struct name_marks {
     std::unordered_set<std::string> locals;
     std::size_t last_unknown = no_finding;
     std::string last_unknown_name;
     name_ahead ahead;
+    std::unordered_map<const char*, int> built_last;
 };
 
 // A number glued to a name (check_numbers.cpp), while the token after it
@@ -110,6 +114,7 @@ struct copied_marks {
     bool after_equals = false;
     bool in_string = false;
     std::string word;
+    source_position word_at;
     std::unordered_set<std::string> uses;
     bool assignment_open = false;
     source_position assignment_at;

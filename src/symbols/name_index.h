@@ -19,11 +19,15 @@ enum name_role : unsigned char {
     NAME_INDEX_USED, // a loop index in its loop
     NAME_LOCAL,      // defined on a '#' line
     NAME_LOCAL_USED, // a name defined on a '#' line, used after it
+    NAME_FUNCTION,   // a name that is not declared, called: exp(z), f(x, y)
+    NAME_COPIED,     // a word of a statement copied as GAUSS text
+    NAME_BUILT,      // the base of an indexed name (x$i), once for each entry it reaches
 };
+constexpr name_role last_name_role = NAME_BUILT;
 
 // A name at its place, `length` bytes long; `kind` is the kind code of the
 // entry it declares or finds, `entry` the id of the entry a declaration
-// makes (-1 for every other role).
+// makes or an indexed name reaches (-1 for every other role).
 struct name_place {
     source_position at;
     int length = 0;

@@ -185,7 +185,8 @@ local function children()
     if pid:match('^%d+$') then
       local f = io.open('/proc/' .. pid .. '/stat')
       if f then
-        local stat = f:read('*a')
+        -- A process that ends meanwhile leaves nothing to read.
+        local stat = f:read('*a') or ''
         f:close()
         local parent = stat:match('%) %S+ (%d+)')
         if tonumber(parent) == me then
@@ -197,7 +198,16 @@ local function children()
   return found
 end
 
--- A request of the buffer's client, answered within five seconds.
+-- A request of the current buffer's client with the params given whole,
+-- answered within five seconds.
+local function request_params(method, params)
+  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
+  for _, answer in pairs(answers) do
+    return answer.result, answer.error
+  end
+end
+
+-- A request about a place of the current buffer.
 local function request(method, line, character, extra)
   local params = {
     textDocument = { uri = vim.uri_from_bufnr(0) },
@@ -206,10 +216,7 @@ local function request(method, line, character, extra)
   for k, v in pairs(extra or {}) do
     params[k] = v
   end
-  local answers = vim.lsp.buf_request_sync(0, method, params, 5000) or {}
-  for _, answer in pairs(answers) do
-    return answer.result, answer.error
-  end
+  return request_params(method, params)
 end
 
 local function diagnostics_text()
@@ -305,6 +312,162 @@ function groups.lsp()
     return #children() == 0
   end, 20)
   check(ended, 'the server is still running: ' .. vim.inspect(children()))
+end
+
+-- Waits for the current buffer's client, up to ten seconds.
+local function attached_client()
+  local attached = vim.wait(10000, function()
+    return next(vim.lsp.buf_get_clients(0)) ~= nil
+  end, 20)
+  check(attached, 'no language server attached to ' .. vim.api.nvim_buf_get_name(0))
+  return attached and select(2, next(vim.lsp.buf_get_clients(0))) or nil
+end
+
+-- The model files of one folder share one server; one of another folder
+-- has its own, which stops once its last buffer is gone, and a buffer
+-- whose file type is set again keeps its server.
+function groups.lsp_servers()
+  vim.o.hidden = true
+  local model = 'var y;\nmodel;\ny = 1;\nend;\n'
+  local ids = {}
+  vim.fn.mkdir(work .. '/one', 'p')
+  vim.fn.mkdir(work .. '/two', 'p')
+  for _, name in ipairs({ 'a', 'b', 'c' }) do
+    local path = work .. '/one/' .. name .. '.mod'
+    write_file(path, model)
+    vim.cmd('edit ' .. vim.fn.fnameescape(path))
+    local client = attached_client()
+    if not client then
+      return
+    end
+    ids[client.id] = true
+  end
+  check(vim.tbl_count(ids) == 1, 'three files of one folder, servers: ' .. vim.inspect(ids))
+  check(#children() == 1, 'servers running for one folder: ' .. vim.inspect(children()))
+  vim.cmd('set filetype=korvel')
+  vim.wait(300)
+  check(#children() == 1, 'after the file type was set again: ' .. vim.inspect(children()))
+
+  local other = work .. '/two/d.mod'
+  write_file(other, model)
+  vim.cmd('edit ' .. vim.fn.fnameescape(other))
+  local client = attached_client()
+  check(client and not ids[client.id], 'a file of another folder shares a server')
+  check(vim.wait(5000, function() return #children() == 2 end, 20),
+        'servers for two folders: ' .. vim.inspect(children()))
+  vim.cmd('bwipeout! ' .. vim.fn.bufnr(other))
+  check(vim.wait(10000, function() return #children() == 1 end, 20),
+        'the server of a folder without buffers still runs: ' .. vim.inspect(children()))
+end
+
+-- What modellers use: semantic tokens, a fix applied that clears its
+-- finding, folding ranges, highlights, signature help, hover on a keyword.
+function groups.lsp_features()
+  local model = work .. '/features.mod'
+  write_file(model, table.concat({
+    'var y k x1-x2;',
+    'varexo e;',
+    '// a comment',
+    '// of two lines',
+    'model;',
+    'y = k(-1) + e + kapa;',
+    'k = y;',
+    'do i = 1 to 2;',
+    'x$i = y;',
+    'endo;',
+    'end;',
+    'simul(order = 1, linear);',
+  }, '\n') .. '\n')
+  edit(model)
+  local client = attached_client()
+  if not client then
+    return
+  end
+  local uri = vim.uri_from_bufnr(0)
+  local finding
+  vim.wait(10000, function()
+    for _, d in ipairs(vim.diagnostic.get(0)) do
+      if d.message:find("'kapa' is not declared", 1, true) then
+        finding = d
+        return true
+      end
+    end
+    return false
+  end, 20)
+  check(finding, 'the finding of kapa:\n  ' .. diagnostics_text())
+  if not finding then
+    return
+  end
+
+  -- Semantic tokens: var, then y, an endogenous variable declared.
+  local tokens = request_params('textDocument/semanticTokens/full', { textDocument = { uri = uri } })
+  local data = tokens and tokens.data or {}
+  check(#data >= 10 and #data % 5 == 0, 'semantic tokens: ' .. vim.inspect(tokens))
+  if #data >= 10 then
+    check(data[1] == 0 and data[2] == 0 and data[3] == 3 and data[6] == 0 and data[7] == 4 and data[8] == 1,
+          'the first tokens are not var and y: ' .. vim.inspect(data))
+  end
+
+  -- The fix that declares kapa as exogenous, applied by the client.
+  local range = { start = { line = finding.lnum, character = finding.col },
+                  ['end'] = { line = finding.end_lnum or finding.lnum, character = finding.end_col } }
+  local actions = request_params('textDocument/codeAction', {
+    textDocument = { uri = uri }, range = range,
+    context = { diagnostics = vim.lsp.diagnostic.get_line_diagnostics and
+                vim.lsp.diagnostic.get_line_diagnostics(0, finding.lnum) or {} },
+  }) or {}
+  local chosen
+  for _, action in ipairs(actions) do
+    if action.title:find('(varexo)', 1, true) then
+      chosen = action
+    end
+  end
+  check(chosen and chosen.kind == 'quickfix', 'the fixes of kapa: ' .. vim.inspect(actions))
+  if chosen then
+    vim.lsp.util.apply_workspace_edit(chosen.edit, client.offset_encoding or 'utf-16')
+  end
+  check(vim.api.nvim_buf_get_lines(0, 1, 2, false)[1] == 'varexo e kapa;',
+        'the fix applied: ' .. table.concat(vim.api.nvim_buf_get_lines(0, 0, -1, false), '\n'))
+  local cleared = vim.wait(10000, function()
+    for _, d in ipairs(vim.diagnostic.get(0)) do
+      if d.message:find("'kapa'", 1, true) then
+        return false
+      end
+    end
+    return true
+  end, 20)
+  check(cleared, 'the fixed finding is still there:\n  ' .. diagnostics_text())
+
+  -- Folding: the model block and its loop up to the line before their
+  -- ends, the comment lines.
+  local folds = request_params('textDocument/foldingRange', { textDocument = { uri = uri } }) or {}
+  local found = {}
+  for _, f in ipairs(folds) do
+    table.insert(found, f.startLine .. '-' .. f.endLine .. (f.kind and ':' .. f.kind or ''))
+  end
+  table.sort(found)
+  check(table.concat(found, ' ') == '2-3:comment 4-9 7-8', 'folding ranges: ' .. table.concat(found, ' '))
+
+  -- Highlights of k: its declaration written, its uses read.
+  local highlights = request('textDocument/documentHighlight', 6, 0) or {}
+  local kinds = {}
+  for _, h in ipairs(highlights) do
+    table.insert(kinds, h.range.start.line .. ':' .. h.kind)
+  end
+  check(table.concat(kinds, ' ') == '0:3 5:2 6:2', 'highlights of k: ' .. table.concat(kinds, ' '))
+
+  -- Signature help in simul's parentheses, on linear.
+  local help = request('textDocument/signatureHelp', 11, 19) or {}
+  local signature = help.signatures and help.signatures[1] or {}
+  local active = signature.parameters and signature.parameters[(help.activeParameter or 0) + 1]
+  check(signature.label == 'simul(simul_algo = 0, linear, order = 2, replic = 0)' and active and
+        signature.label:sub(active.label[1] + 1, active.label[2]) == 'linear',
+        'signature help: ' .. vim.inspect(help))
+
+  -- Hover on a keyword.
+  local hover = request('textDocument/hover', 4, 1)
+  local value = hover and hover.contents and hover.contents.value or ''
+  check(value:find('**model** · statement', 1, true), 'hover on model: ' .. vim.inspect(hover))
 end
 
 local group = os.getenv('KORVEL_GROUP')

@@ -2,7 +2,8 @@
 """Fails when editors/words.json and the scanner disagree on the words of the
 language: the statement keywords and the state each one leads to, the block
 words, the option words, the closing word and the forms of names and numbers;
-and when it and the grammar disagree on the options of each command.
+and when it and the grammar disagree on the options of each command and on
+what each option takes.
 
     scanner_words.py SCANNER_L WORDS_JSON PARSER_Y
 """
@@ -85,6 +86,16 @@ def command_options(grammar):
     return found
 
 
+def option_values(grammar):
+    """{option: token} from the rules option_X of the grammar: the token
+    after its '=', or "" for an option word alone."""
+    found = {}
+    for option, body in re.findall(r"^option_([a-z_]+)\s*:\s*([^{;]*)", grammar, re.M):
+        value = re.fullmatch(r"[A-Z_]+\s*'='\s*([A-Z_]+)", body.strip())
+        found[option] = value.group(1) if value else ""
+    return found
+
+
 def main():
     scanner_path, words_path, grammar_path = sys.argv[1:4]
     with open(scanner_path, encoding="utf-8") as f:
@@ -110,10 +121,13 @@ def main():
         checks.append((f"form of a {label}", {patterns.get(key)}, {value}))
 
     with open(grammar_path, encoding="utf-8") as f:
-        grammar = command_options(f.read())
+        grammar_text = f.read()
+    grammar = command_options(grammar_text)
     listed = {k: v for k, v in words["command_options"].items() if k != "about"}
     for command in sorted(set(grammar) | set(listed)):
         checks.append((f"options of {command}", grammar.get(command, set()), set(listed.get(command, []))))
+    values = {k: v for k, v in words["option_values"].items() if k != "about"}
+    checks.append(("values of the options", set(option_values(grammar_text).items()), set(values.items())))
 
     failed = False
     for label, in_scanner, in_words in checks:

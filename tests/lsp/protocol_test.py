@@ -303,6 +303,69 @@ def group_documents():
     check(s.process.wait(10) == 0, "exit")
 
 
+def group_features():
+    """The queries beside the names over the protocol: each announced, and
+    a parameter's rename with its copied statements as edits to confirm
+    where the client takes them, with a message where it does not."""
+    text = MODEL + "rplot y kapa;\n"
+    for annotations in (True, False):
+        s = Server()
+        capabilities = {"workspace": {"workspaceEdit": {"documentChanges": True,
+                                                        "changeAnnotationSupport": {}}}} if annotations else {}
+        caps = s.initialize(capabilities)["result"]["capabilities"]
+        for provider in ("semanticTokensProvider", "codeActionProvider", "foldingRangeProvider",
+                         "documentHighlightProvider", "signatureHelpProvider"):
+            check(provider in caps, f"{provider} announced: {caps}")
+        uri = document_uri("features")
+        s.open(uri, text, version=3)
+        s.diagnostics(uri, 3)
+        doc = {"textDocument": {"uri": uri}}
+        tokens = s.request("textDocument/semanticTokens/full", doc)
+        legend = caps["semanticTokensProvider"]["legend"]
+        data = tokens["result"]["data"] if tokens else []
+        check(len(data) % 5 == 0 and data[:2] == [0, 0] and legend["tokenTypes"][data[3]] == "keyword"
+              and data[5:7] == [0, 4] and legend["tokenTypes"][data[8]] == "variable",
+              f"semantic tokens, var and y first: {tokens}")
+        # The modifiers beyond the protocol's own are those the VS Code
+        # extension declares.
+        standard = {"declaration", "definition", "readonly", "static", "deprecated", "abstract",
+                    "async", "modification", "documentation", "defaultLibrary"}
+        manifest = pathlib.Path(__file__).resolve().parents[2] / "editors" / "vscode" / "package.json"
+        declared = {m["id"] for m in json.loads(manifest.read_text())["contributes"]["semanticTokenModifiers"]}
+        check(set(legend["tokenModifiers"]) - standard == declared,
+              f"the modifiers of the legend and of the extension: {legend}, {declared}")
+        folds = s.request("textDocument/foldingRange", doc)
+        check(folds and {"startLine": 4, "endLine": 6} in folds["result"], f"folding ranges: {folds}")
+        actions = s.request("textDocument/codeAction", dict(doc, range={
+            "start": {"line": 8, "character": 8}, "end": {"line": 8, "character": 12}},
+            context={"diagnostics": []}))
+        titles = [a["title"] for a in actions["result"]] if actions else []
+        check(len(titles) == 3 and all("'kapa'" in t for t in titles), f"the fixes of kapa: {actions}")
+        s.notes = []
+        rename = s.request("textDocument/rename", dict(doc, position={"line": 5, "character": 4},
+                                                       newName="a0"))
+        result = rename["result"] if rename else {}
+        # A message follows its answer: a request after both sees it first.
+        s.request("textDocument/hover", dict(doc, position={"line": 0, "character": 4}))
+        messages = [m for m in s.notes if m.get("method") == "window/showMessage"]
+        if annotations:
+            edits = result["documentChanges"][0]["edits"] if "documentChanges" in result else []
+            confirmed = [e["range"]["start"]["line"] for e in edits if "annotationId" in e]
+            check(confirmed == [3] and result["documentChanges"][0]["textDocument"]["version"] == 3
+                  and result["changeAnnotations"]["copied"]["needsConfirmation"],
+                  f"the copied assignment as an edit to confirm: {result}")
+            check(not messages, f"no message beside the edit to confirm: {messages}")
+        else:
+            check("changes" in result and not any(e["range"]["start"]["line"] == 3
+                                                  for e in result["changes"][uri]),
+                  f"the copied assignment left as it is: {result}")
+            check(len(messages) == 1 and "line 4" in messages[0]["params"]["message"],
+                  f"the message about the copied assignment: {messages}")
+        s.request("shutdown")
+        s.notify("exit", {})
+        check(s.process.wait(10) == 0, "exit")
+
+
 def hostile_cases(s, cases):
     """Opens each document, waits for its diagnostics and sees the server
     answer about another document after it."""

@@ -4,14 +4,11 @@
 // outline and the completions of each place.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "driver/translation.h"
-#include "lsp/analysis.h"
-#include "lsp/queries.h"
+#include "checked_text.h"
 
 namespace {
 
@@ -42,57 +39,6 @@ const std::string model_text =
     "rplot y k;\n"                             // 24
     "stoch_simul(order=1) c;\n";               // 25
 
-const position_encoding utf8 = position_encoding::utf8;
-const std::string uri = "file:///m.mod";
-
-analysis checked(const std::string& text)
-{
-    analysis a;
-    check_text(text, "m.mod", a);
-    reset_translation();
-    return a;
-}
-
-bool is_name_char(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The offset of the `nth` word `word` on `line` (from 1).
-std::size_t at(const analysis& a, int line, const std::string& word, int nth = 1)
-{
-    std::size_t found = a.lines[static_cast<std::size_t>(line - 1)];
-    for (int i = 0; i < nth; ++found) {
-        found = a.text.find(word, found);
-        if (found == std::string::npos)
-            break;
-        bool whole = (found == 0 || !is_name_char(a.text[found - 1])) &&
-                     !is_name_char(a.text[found + word.size()]);
-        if (whole && ++i == nth)
-            break;
-    }
-    EXPECT_LT(found, a.lines[static_cast<std::size_t>(line)]) << word << " on line " << line;
-    return found;
-}
-
-std::string hover_text(const analysis& a, std::size_t offset)
-{
-    json h = hover_at(a, offset, utf8);
-    return h.is_null() ? "" : h["contents"]["value"].get<std::string>();
-}
-
-// The places (line from 1, byte column from 1) of a list of locations or
-// of the edits of a workspace edit.
-std::set<std::pair<int, int>> places(const json& list)
-{
-    std::set<std::pair<int, int>> found;
-    for (const json& item : list) {
-        const json& start = item["range"]["start"];
-        found.insert({start["line"].get<int>() + 1, start["character"].get<int>() + 1});
-    }
-    return found;
-}
-
 TEST(NameIndex, WhatANameIsWhereItStands)
 {
     analysis a = checked(model_text);
@@ -121,9 +67,10 @@ TEST(NameIndex, WhatANameIsWhereItStands)
             EXPECT_NE(text.find(part), std::string::npos)
                 << c.word << " on line " << c.line << ": " << text << "\nlacks: " << part;
     }
-    // No name: a number, a keyword, a comment, copied text.
-    for (auto [line, word] : {std::pair{18, "1"}, {8, "model"}, {7, "alpha"}, {6, "alpha"}})
+    // No name: a number, a comment, copied text; a keyword has its help.
+    for (auto [line, word] : {std::pair{18, "1"}, {7, "alpha"}, {6, "alpha"}})
         EXPECT_EQ(hover_text(a, at(a, line, word)), "") << word << " on line " << line;
+    EXPECT_EQ(hover_text(a, at(a, 8, "model")).find("**model** · statement"), 0u);
 }
 
 TEST(NameIndex, LongNamesWholeAfterTheirStatement)
@@ -173,13 +120,13 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
 {
     analysis a = checked(model_text);
     std::string refusal;
-    json edit = rename_at(a, at(a, 23, "alpha"), "a0", uri, utf8, refusal);
+    json edit = rename_at(a, at(a, 23, "alpha"), "a0", uri, utf8, false, refusal);
     ASSERT_EQ(refusal, "");
     EXPECT_EQ(places(edit["changes"][uri]),
               (std::set<std::pair<int, int>>{{4, 12}, {9, 7}, {10, 5}, {18, 19}, {23, 14}}));
     EXPECT_EQ(copied_assignments_of(a, at(a, 23, "alpha")), (std::vector<int>{6}));
     // Renaming to the same name in another case is a rename too.
-    rename_at(a, at(a, 1, "y"), "Y", uri, utf8, refusal);
+    rename_at(a, at(a, 1, "y"), "Y", uri, utf8, false, refusal);
     EXPECT_EQ(refusal, "");
 
     struct {
@@ -198,7 +145,7 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
         {1, "y", "2y", "no name"},
     };
     for (const auto& r : refusals) {
-        json result = rename_at(a, at(a, r.line, r.word), r.new_name, uri, utf8, refusal);
+        json result = rename_at(a, at(a, r.line, r.word), r.new_name, uri, utf8, false, refusal);
         EXPECT_TRUE(result.is_null()) << r.word;
         EXPECT_NE(refusal.find(r.refused), std::string::npos) << r.word << ": " << refusal;
     }
@@ -206,6 +153,120 @@ TEST(NameIndex, RenameEditsTheIndexedPlacesOnly)
     analysis built = checked("var z1 z2;\nmodel;\ndo i = 1 to 2;\nz$i = 1;\nendo;\nend;\n");
     prepare_rename_at(built, at(built, 1, "z1"), utf8, refusal);
     EXPECT_NE(refusal.find("indexed name"), std::string::npos) << refusal;
+}
+
+// Names the text has already, words of the language, GAUSS's and the
+// generated program's names: each would change what the model means.
+TEST(NameIndex, RenameRefusesWhatWouldChangeTheModel)
+{
+    analysis a = checked("var y k;\n"                         // 1
+                         "varexo e;\n"                        // 2
+                         "parameters beta;\n"                 // 3
+                         "beta = 0.99;\n"                     // 4
+                         "gamma_copied = beta*2;\n"           // 5
+                         "model;\n"                           // 6
+                         "# r = beta*kapa;\n"                 // 7
+                         "y = exp(k(-1)) + e + kapa + r + f(y, k);\n" // 8
+                         "do i = 1 to 2;\n"                   // 9
+                         "k = y(-i);\n"                       // 10
+                         "endo;\n"                            // 11
+                         "end;\n");
+    ASSERT_TRUE(a.checked);
+    std::size_t k = at(a, 1, "k");
+    struct {
+        const char* new_name;
+        const char* refused;
+    } refusals[] = {
+        {"kapa", "used in the model without a declaration (line 7)"},
+        {"f", "a function the model calls (line 8)"},
+        {"r", "defined on a '#' line"},
+        {"i", "a loop index"},
+        {"gamma_copied", "a name of a copied GAUSS statement (line 5)"},
+        {"BETA", "declared already"},
+        {"exp", "GAUSS's own"},
+        {"pi", "GAUSS's own"},
+        {"z", "generated program's own"},
+        {"_ex", "generated program's own"},
+        {"Ys_", "generated program's own"},
+        {"steady", "a statement keyword"},
+        {"initvalf", "begins a copied statement"},
+        {"endo", "a word of blocks"},
+        {"order", "an option word"},
+        {"2k", "no name"},
+    };
+    std::string refusal;
+    for (const auto& r : refusals) {
+        json result = rename_at(a, k, r.new_name, uri, utf8, true, refusal);
+        EXPECT_TRUE(result.is_null()) << r.new_name;
+        EXPECT_NE(refusal.find(r.refused), std::string::npos) << r.new_name << ": " << refusal;
+    }
+    for (const char* accepted : {"K", "capital", "beta2"}) {
+        json result = rename_at(a, k, accepted, uri, utf8, true, refusal);
+        EXPECT_EQ(refusal, "") << accepted;
+        EXPECT_EQ(places(result["changes"][uri]),
+                  (std::set<std::pair<int, int>>{{1, 7}, {8, 9}, {8, 38}, {10, 1}}))
+            << accepted;
+    }
+}
+
+// A parameter's name in copied statements is renamed with it, as edits the
+// client asks the user to confirm; a client without them gets the model's
+// places only.
+TEST(NameIndex, RenameOfAParameterAnnotatesItsCopiedStatements)
+{
+    analysis a = checked("var y;\nparameters beta;\nbeta = 0.99;\nb2 = 1 + beta + y;\nmodel;\ny = beta*y(-1);\nend;\n");
+    a.version = 7;
+    std::string refusal;
+    json plain = rename_at(a, at(a, 6, "beta"), "discount", uri, utf8, false, refusal);
+    EXPECT_EQ(places(plain["changes"][uri]), (std::set<std::pair<int, int>>{{2, 12}, {6, 5}}));
+    json edit = rename_at(a, at(a, 6, "beta"), "discount", uri, utf8, true, refusal);
+    ASSERT_EQ(refusal, "");
+    ASSERT_EQ(edit["documentChanges"].size(), 1u);
+    const json& change = edit["documentChanges"][0];
+    EXPECT_EQ(change["textDocument"], (json{{"uri", uri}, {"version", 7}}));
+    std::set<std::pair<int, int>> model_places;
+    std::set<std::pair<int, int>> confirmed;
+    for (const json& e : change["edits"]) {
+        EXPECT_EQ(e["newText"], "discount");
+        std::pair<int, int> place{e["range"]["start"]["line"].get<int>() + 1,
+                                  e["range"]["start"]["character"].get<int>() + 1};
+        if (e.contains("annotationId")) {
+            EXPECT_TRUE(edit["changeAnnotations"][e["annotationId"].get<std::string>()]["needsConfirmation"]);
+            confirmed.insert(place);
+        } else {
+            model_places.insert(place);
+        }
+    }
+    EXPECT_EQ(model_places, (std::set<std::pair<int, int>>{{2, 12}, {6, 5}}));
+    EXPECT_EQ(confirmed, (std::set<std::pair<int, int>>{{3, 1}, {4, 10}}));
+    // A variable's copied namesake is a GAUSS name of its own.
+    json variable = rename_at(a, at(a, 1, "y"), "gdp", uri, utf8, true, refusal);
+    EXPECT_EQ(places(variable["changes"][uri]), (std::set<std::pair<int, int>>{{1, 5}, {6, 1}, {6, 10}}));
+}
+
+// The names of a range reached through indexed names in loops and sums.
+TEST(NameIndex, NamesThroughIndexes)
+{
+    analysis a = checked("var y1-y3 x;\n"                     // 1
+                         "model;\n"                           // 2
+                         "do i = 1 to 3;\n"                   // 3
+                         "y$i = x(-1);\n"                     // 4
+                         "endo;\n"                            // 5
+                         "x = sum(j = 1 to 3: y$j) + y2;\n"   // 6
+                         "end;\n");
+    ASSERT_TRUE(a.checked);
+    std::set<std::pair<int, int>> uses{{1, 5}, {4, 1}, {6, 21}, {6, 28}};
+    for (std::size_t offset : {at(a, 6, "y2"), at(a, 4, "y"), at(a, 6, "y")})
+        EXPECT_EQ(places(references_at(a, offset, true, uri, utf8)), uses);
+    std::string text = hover_text(a, at(a, 4, "y"));
+    for (const char* part : {"indexed name", "3 declared names", "endogenous variable", "`y1`, `y2`, `y3`",
+                             "Declared on line 1: `var y1-y3 x;`"})
+        EXPECT_NE(text.find(part), std::string::npos) << text << "\nlacks: " << part;
+    EXPECT_EQ(places(definition_at(a, at(a, 6, "y"), uri, utf8)), (std::set<std::pair<int, int>>{{1, 5}}));
+    analysis named = checked("var z1 z2;\nmodel;\ndo i = 1 to 2;\nz$i = 1;\nendo;\nend;\n");
+    std::string refusal;
+    prepare_rename_at(named, at(named, 1, "z2"), utf8, refusal);
+    EXPECT_NE(refusal.find("indexed name (x$i) on line 4"), std::string::npos) << refusal;
 }
 
 TEST(NameIndex, TheOutline)
@@ -232,6 +293,25 @@ TEST(NameIndex, TheOutline)
     // The flat form names each item's statement.
     json flat = document_symbols(a, false, uri, utf8);
     EXPECT_EQ(flat[1]["containerName"], "var");
+    // An item begins at its first token, past comments.
+    analysis commented = checked("var y k;\nmodel;\ny = 1; // on y\n/* on k */ k = 2;\nend;\n");
+    std::vector<std::string> named;
+    for (const json& s : document_symbols(commented, true, uri, utf8))
+        if (s["name"] == "model")
+            for (const json& item : s["children"])
+                named.push_back(item["name"]);
+    EXPECT_EQ(named, (std::vector<std::string>{"y = 1;", "k = 2;"}));
+    // A second model block, where the check stops, has no items of the
+    // first.
+    analysis two = checked("var y k;\nmodel;\ny = 1;\nk = 1;\nend;\nmodel;\nk = 2;\ny = 3;\nend;\n");
+    std::vector<std::vector<std::string>> blocks;
+    for (const json& s : document_symbols(two, true, uri, utf8))
+        if (s["name"] == "model") {
+            blocks.emplace_back();
+            for (const json& item : s.value("children", json::array()))
+                blocks.back().push_back(item["name"]);
+        }
+    EXPECT_EQ(blocks, (std::vector<std::vector<std::string>>{{"y = 1;", "k = 1;"}, {}}));
 }
 
 TEST(NameIndex, CompletionsOfEachPlace)
@@ -249,6 +329,12 @@ TEST(NameIndex, CompletionsOfEachPlace)
               (std::set<std::string>{"nocorr", "nofunctions", "nomoments"}));
     std::string statement = model_text + "st";
     EXPECT_EQ(labels(statement, statement.size()), (std::set<std::string>{"steady", "stoch_simul"}));
+    // Typed since the check: a statement ended, another begun; an option
+    // list opened.
+    std::string typed = model_text + "resol(order = 1); st";
+    EXPECT_EQ(labels(typed, typed.size()), (std::set<std::string>{"steady", "stoch_simul"}));
+    std::string opened = model_text + "simul(rep";
+    EXPECT_EQ(labels(opened, opened.size()), (std::set<std::string>{"replic"}));
     std::string names = model_text + "rplot be";
     EXPECT_EQ(labels(names, names.size()), (std::set<std::string>{"beta_long_name"}));
     // In the initval block: the words of blocks and the names, members of
@@ -273,6 +359,12 @@ TEST(NameIndex, DiagnosticsMarkTheTokenOfTheirFinding)
     EXPECT_TRUE(found.count({"yy2", "'yy2' is not declared; it is copied into the program as it stands"}));
     EXPECT_TRUE(found.count({"2x", "'2x' is a number glued to a name: nothing multiplies them, and GAUSS "
                                    "reads '2x' as one word"}));
+    // After a byte-order mark, which the check's places leave out: the
+    // command's keyword, marked as the token there.
+    analysis marked = checked("\xEF\xBB\xBFsteady;\n");
+    json first = diagnostics_of(marked, utf8)[0];
+    EXPECT_EQ(first["range"]["start"]["character"], 3);
+    EXPECT_EQ(first["range"]["end"]["character"], 9) << first;
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+"""A language server in a process of its own, spoken to over its standard
+streams one message at a time, for the benchmarks of bench/lsp_*.py."""
+import json
+import subprocess
+import sys
+
+
+class Client:
+    def __init__(self, server):
+        self.process = subprocess.Popen([server], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def send(self, message):
+        body = json.dumps(message).encode()
+        self.process.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        self.process.stdin.flush()
+
+    def receive_bytes(self):
+        """The next message's body, as it came."""
+        length = 0
+        while True:
+            header = self.process.stdout.readline()
+            if not header:
+                sys.exit("the server ended")
+            if header in (b"\r\n", b"\n"):
+                break
+            if header.lower().startswith(b"content-length:"):
+                length = int(header.split(b":")[1])
+        return self.process.stdout.read(length)
+
+    def receive(self):
+        return json.loads(self.receive_bytes())
+
+    def open(self, uri, text, capabilities=None):
+        """Initializes the server and opens the document."""
+        self.send({"jsonrpc": "2.0", "id": 1, "method": "initialize",
+                   "params": {"capabilities": capabilities or {}}})
+        self.receive()
+        self.send({"jsonrpc": "2.0", "method": "initialized", "params": {}})
+        self.send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
+                   "params": {"textDocument": {"uri": uri, "languageId": "korvel", "version": 1, "text": text}}})
+
+    def close(self):
+        self.send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
+        self.receive()
+        self.send({"jsonrpc": "2.0", "method": "exit"})
+        self.process.wait(10)
