@@ -6,6 +6,26 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$root/scripts/setup.sh" "$root/build"
+# The Windows leg: the programs cross-built for 64-bit Windows in
+# build-windows/ (scripts/windows.sh, which also packs them), run under Wine
+# by the same tests as the Linux programs, with the same expected files; the
+# tests' names begin with windows. Left out, since Wine cannot give a
+# program what they need:
+# - driver.closed: Wine itself opens its own files (its connection to its
+#   server among them) on a descriptor 0, 1 or 2 that it finds closed, so the
+#   program would write into Wine's. (A Windows program started without a
+#   stream keeps it closed, which no file opened later takes.)
+# - driver.interrupt: Wine turns SIGINT into the console's Ctrl-C, which
+#   windows.driver.names sends; it has no console that Ctrl-Break can be sent
+#   to or that can be closed without a display, and SIGTERM and SIGHUP end
+#   the program without an event. The three events have one handler.
+# - driver.names: it expects a file system that tells letter cases apart;
+#   windows.driver.names has Windows' own cases.
+# The unit tests, the layers', the editors' and the package's tests and the
+# fuzzer's comparison run once, on Linux: they read the sources, run Linux
+# editors, or test code that no platform's code reaches.
+"$root/scripts/windows.sh" "$root/build"
+cmake -S "$root" -B "$root/build" -DKORVEL_WINDOWS_BUILD="$root/build-windows" >/dev/null
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 echo "again with AddressSanitizer and UndefinedBehaviorSanitizer:"

@@ -22,19 +22,15 @@ static std::string reason(int error)
 // Reads the first block of `in` into the stream's buffer, where the
 // scanner then finds it. A file that opens but cannot be read (a device
 // that reports an error, /proc/self/mem) fails here, before the program's
-// file is created, and gives the read's error.
-static bool first_read_fails(std::FILE* in, int& error)
+// file is created: a read error, whatever the platform calls it.
+static bool first_read_fails(std::FILE* in)
 {
-    errno = 0;
     int c = std::getc(in);
     if (c != EOF) {
         std::ungetc(c, in);
         return false;
     }
-    if (!std::ferror(in))
-        return false;
-    error = errno != 0 ? errno : EIO;
-    return true;
+    return std::ferror(in) != 0;
 }
 
 std::FILE* open_model(const std::string& fname, const std::string& arg, std::string& opened)
@@ -50,9 +46,10 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
             break;
         int error = 0;
         std::FILE* in = open_for_reading(*name, error);
-        if (in != nullptr && first_read_fails(in, error)) {
+        if (in != nullptr && first_read_fails(in)) {
             std::fclose(in);
             in = nullptr;
+            error = EIO;
         }
         if (in == nullptr) {
             why += (why.empty() ? "" : " or ") + *name + " (" + reason(error) + ")";

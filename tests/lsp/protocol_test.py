@@ -4,9 +4,11 @@ client would: the framing of messages, the protocol's errors, shutdown and
 exit, the diagnostics of open, changed and saved documents, hostile
 documents, and the server's memory over many edits.
 
-    protocol_test.py KORVEL_LSP GROUP
+    protocol_test.py SERVER... GROUP
 
-GROUP is one of the functions named group_* below. Each group starts the
+SERVER... is the command that starts the server: its path, or a program
+that runs it and the path (wine korvel_lsp.exe). GROUP is one of the
+functions named group_* below. Each group starts the
 server itself and leaves nothing running; it exits with status 1 when a
 check failed, 77 when the group does not apply to this build.
 """
@@ -20,7 +22,7 @@ import tempfile
 import threading
 import time
 
-SERVER = sys.argv[1] if len(sys.argv) > 1 else "korvel_lsp"
+SERVER = sys.argv[1:-1] or ["korvel_lsp"]
 SANITIZED = os.environ.get("KORVEL_SANITIZED") == "1"
 failures = []
 
@@ -41,7 +43,7 @@ class Server:
     """The server in a process of its own, its messages read by a thread."""
 
     def __init__(self, *args):
-        self.process = subprocess.Popen([SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.process = subprocess.Popen([*SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.messages = queue.Queue()
         self.next_id = 100
         threading.Thread(target=self._read, daemon=True).start()
@@ -390,7 +392,7 @@ def group_memory():
 
 
 def main():
-    group = sys.argv[2]
+    group = sys.argv[-1]
     if group == "memory" and SANITIZED:
         print("skipped: the address checker's own memory varies")
         sys.exit(77)
