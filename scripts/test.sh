@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds korvel and runs every test, first in build/, then once more in
-# build-asan/ with the address and undefined-behaviour checkers on.
+# Builds korvel and runs every test, first in build/ (with the Windows
+# programs of build-windows/ under Wine), then once more in build-asan/
+# with the address and undefined-behaviour checkers on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -21,9 +22,11 @@ jobs=$(nproc)
 #   the program without an event. The three events have one handler.
 # - driver.names: it expects a file system that tells letter cases apart;
 #   windows.driver.names has Windows' own cases.
-# The unit tests, the layers', the editors' and the package's tests and the
-# fuzzer's comparison run once, on Linux: they read the sources, run Linux
-# editors, or test code that no platform's code reaches.
+# Run on Linux alone, since they meet no code of one platform: the unit
+# tests (the translation inside one process; every line of one platform is
+# in src/driver/, which the tests above run), the layers' tests (they read
+# the sources), the editors' tests (they run the Linux editors), the
+# package's and the fuzzer's comparison.
 "$root/scripts/windows.sh" "$root/build"
 cmake -S "$root" -B "$root/build" -DKORVEL_WINDOWS_BUILD="$root/build-windows" >/dev/null
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")

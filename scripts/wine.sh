@@ -25,17 +25,25 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 if [ $init = yes ]; then
+  # Several makers at once would each build the prefix: the first one
+  # builds it, the others wait.
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    # Several makers at once would each build the prefix: the first one
-    # builds it, the others wait.
-    exec 9>"$WINEPREFIX.lock"
-    flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log" >&2; exit 1; }
-      wineserver -w
-    fi
+    wineboot -i >"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log" >&2; exit 1; }
+    wineserver -w
   fi
+  # A prefix made by another version of Wine is brought up to date by the
+  # first program Wine starts in it, which then says so on its standard
+  # error: this one, not a program under test.
+  wine cmd /c exit >>"$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log" >&2; exit 1; }
   exit 0
 fi
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $WINEPREFIX: run $0 --init $WINEPREFIX" >&2; exit 1; }
+# With the addresses of a process drawn at random, one start of Wine in a few
+# thousand finds the place of its shared data taken and ends at once, with
+# status 1 and not a word: the addresses are fixed where the system allows.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  exec setarch "$(uname -m)" -R wine "$@"
+fi
 exec wine "$@"

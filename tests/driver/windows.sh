@@ -129,7 +129,7 @@ mkfifo run/slow.mod
 writer=$!
 (cd run && exec "$korvel" slow > /dev/null) &
 translation=$!
-for _ in $(seq 200); do [ -e run/slow.gau ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -e run/slow.gau ] && break; sleep 0.05; done
 check "the program is begun before Ctrl-C" yes "$([ -e run/slow.gau ] && echo yes)"
 kill -s INT "$translation"
 wait "$translation"
