@@ -1,21 +1,27 @@
-// A check of a document's text: in this process (check_text), or in a
-// child process of its own with a limit of memory and of time, which sends
-// what it found back through a pipe, so that no text can take the server
-// down with it or hold it up.
+// What a check of one version of a document's text found, and the check
+// itself in this process. The server runs its checks in worker processes
+// (lsp/worker.h, lsp/worker_check.h), which run check_stream.
 #pragma once
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ground/findings.h"
 #include "symbols/name_index.h"
 
+// The text of one version of a document. The document holds it while that
+// version is the newest, and the checks of that version hold the same
+// string: each text is held once.
+using shared_text = std::shared_ptr<const std::string>;
+
 // What a check of one text found.
 struct analysis {
     long long version = 0;
-    std::string text;                // the text checked
+    shared_text source;              // holds the text checked
+    std::string_view text;           // the text checked, in `source`
     std::vector<std::size_t> lines;  // where its lines begin
     std::vector<finding_record> findings;
     name_index names;
@@ -26,38 +32,13 @@ struct analysis {
     std::string failure;   // otherwise, why not
 };
 
-// Checks `text` in this process, as korvel_plain --check would check a file
-// of that text named `file`, and keeps the findings and the index of names.
-// The state of the translation is left for the next reset_translation.
+// Makes `source` the text of `a`, with its lines.
+void set_text(analysis& a, shared_text source);
+
+// Checks what `model` reads, as korvel_plain --check would check a file of
+// it named `file`, and keeps the findings and the index of names in
+// `result` (not the text). The state of the translation is left for the
+// next reset_translation.
+void check_stream(std::FILE* model, const std::string& file, analysis& result);
+// The same for `text`, which also becomes the text of `result`.
 void check_text(const std::string& text, const std::string& file, analysis& result);
-
-// The limits of a check in a child process.
-struct check_limits {
-    long long memory_bytes = 2LL << 30; // address space beyond the server's own
-    int seconds = 20;                   // processor time; twice that of waiting
-};
-
-// A check running in a child process.
-struct running_check {
-    pid_t pid = -1;
-    int fd = -1;              // the read end of its pipe
-    std::string received;     // what it has sent so far
-    double deadline = 0;      // when it is stopped, on the monotonic clock
-    std::string uri;          // the document and version checked
-    long long version = 0;
-};
-
-// The monotonic clock, in seconds.
-double clock_now();
-
-// Starts a check of `text`; false when no process could be started.
-bool start_check_process(running_check& check, const std::string& text, const std::string& file,
-                         const check_limits& limits);
-// Reads what the check has sent; true once it has sent everything and
-// closed its pipe.
-bool read_check_process(running_check& check);
-// Waits for the check's process to end and gives what it found, or the
-// reason it found nothing; `text` is the text it checked.
-void finish_check_process(running_check& check, analysis& result);
-// Stops the check's process at once and waits for it.
-void stop_check_process(running_check& check);

@@ -10,6 +10,11 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 bool same_word(const std::string& text, std::size_t at, std::size_t length, const char* word)
 {
     if (length != std::strlen(word))
@@ -18,6 +23,33 @@ bool same_word(const std::string& text, std::size_t at, std::size_t length, cons
         if (lower(text[at + i]) != word[i])
             return false;
     return true;
+}
+
+const char length_name[] = "content-length:";
+constexpr std::size_t length_name_size = sizeof length_name - 1;
+
+// The first "Content-Length:", in any case, from `from` on.
+std::size_t find_length_name(const std::string& text, std::size_t from)
+{
+    for (std::size_t i = from; i + length_name_size <= text.size(); ++i)
+        if (lower(text[i]) == 'c' && same_word(text, i, length_name_size, length_name))
+            return i;
+    return std::string::npos;
+}
+
+enum class answer { no, yes, not_yet };
+
+// Whether a header begins at `at`: "Content-" in any case.
+answer begins_header(const std::string& text, std::size_t at)
+{
+    const char prefix[] = "content-";
+    for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
+        if (at + i >= text.size())
+            return answer::not_yet;
+        if (lower(text[at + i]) != prefix[i])
+            return answer::no;
+    }
+    return answer::yes;
 }
 
 // The value of Content-Length in the header lines from `from` to `to`, or
@@ -75,22 +107,33 @@ void compact(frame_reader& reader)
     }
 }
 
-} // namespace
-
-void frame_feed(frame_reader& reader, const char* data, std::size_t size)
+frame_status take(frame_reader& reader, std::string& body, std::size_t size, std::size_t next)
 {
-    if (reader.skip > 0) {
-        std::size_t dropped = size < reader.skip ? size : reader.skip;
-        reader.skip -= dropped;
-        data += dropped;
-        size -= dropped;
-    }
-    reader.buffer.append(data, size);
+    body.assign(reader.buffer, reader.start, size);
+    reader.start = next;
+    reader.in_body = false;
+    return frame_status::message;
 }
 
-frame_status frame_next(frame_reader& reader, std::string& body)
+frame_status refuse(frame_reader& reader, std::size_t from)
 {
-    compact(reader);
+    reader.start = from;
+    reader.in_body = false;
+    reader.searching = true;
+    return frame_status::bad_header;
+}
+
+enum class header_result { taken, incomplete, refused, again };
+
+header_result refuse_header(frame_reader& reader, std::size_t from)
+{
+    refuse(reader, from);
+    return header_result::refused;
+}
+
+// Takes the header at `start`, or refuses it.
+header_result read_header(frame_reader& reader)
+{
     const std::string& b = reader.buffer;
     // The header ends with an empty line: CR LF CR LF, or LF LF from a
     // writer that leaves out the CR.
@@ -102,39 +145,129 @@ frame_status frame_next(frame_reader& reader, std::string& body)
         header_end = lf;
         separator = 2;
     }
-    if (header_end == std::string::npos) {
-        if (b.size() - reader.start > frame_header_limit) {
-            reader.start = b.size();
-            compact(reader);
-            return frame_status::bad_header;
-        }
-        return frame_status::incomplete;
-    }
-    if (header_end - reader.start > frame_header_limit) {
-        reader.start = header_end + separator;
-        return frame_status::bad_header;
-    }
+    if (header_end == std::string::npos)
+        return b.size() - reader.start > frame_header_limit ? refuse_header(reader, b.size())
+                                                            : header_result::incomplete;
+    if (header_end - reader.start > frame_header_limit)
+        return refuse_header(reader, header_end + separator);
     long long length = content_length(b, reader.start, header_end);
-    std::size_t body_start = header_end + separator;
-    if (length > static_cast<long long>(frame_body_limit)) {
-        // Too large to take: what of its body is here is dropped, and the
-        // rest as it comes, so that the messages after it are found.
-        std::size_t here = b.size() - body_start;
-        std::size_t size = static_cast<std::size_t>(length);
-        reader.start = here < size ? b.size() : body_start + size;
-        reader.skip = here < size ? size - here : 0;
-        return frame_status::bad_header;
+    if (length < 0 || length > static_cast<long long>(frame_body_limit)) {
+        // What is left of a broken body before a header is no header.
+        std::size_t inner = find_length_name(b, reader.start + 1);
+        if (inner < header_end && b[inner - 1] != '\n') {
+            reader.start = inner;
+            return header_result::again;
+        }
+        return refuse_header(reader, header_end + separator);
     }
-    if (length < 0) {
-        reader.start = body_start;
-        return frame_status::bad_header;
+    reader.start = header_end + separator;
+    reader.in_body = true;
+    reader.length = static_cast<std::size_t>(length);
+    reader.scan = json_scan();
+    reader.scanned = 0;
+    reader.scan_status = json_scan_status::more;
+    return header_result::taken;
+}
+
+// Takes the body at `start` once it can be told where it ends.
+frame_status read_body(frame_reader& reader, std::string& body)
+{
+    const std::string& b = reader.buffer;
+    std::size_t start = reader.start;
+    std::size_t declared_end = start + reader.length;
+    std::size_t here = b.size();
+    if (reader.scan_status == json_scan_status::more) {
+        std::size_t end = 0;
+        reader.scan_status = scan_json(reader.scan, b.data(), start + reader.scanned, here, end);
+        reader.scanned = end - start;
     }
-    std::size_t size = static_cast<std::size_t>(length);
-    if (b.size() - body_start < size)
+    std::size_t stop = start + reader.scanned;
+    switch (reader.scan_status) {
+    case json_scan_status::done: {
+        if (stop >= declared_end)
+            return take(reader, body, stop - start, stop);
+        std::size_t next = stop;
+        while (next < here && next < declared_end && is_blank(b[next]))
+            ++next;
+        if (next == declared_end || next == here)
+            return take(reader, body, next == declared_end ? reader.length : stop - start, next);
+        // Not blank: the next header, when the length was too long.
+        answer header = begins_header(b, next);
+        if (header == answer::yes)
+            return take(reader, body, stop - start, next);
+        if (header == answer::not_yet || here < declared_end)
+            return frame_status::incomplete;
+        return take(reader, body, reader.length, declared_end);
+    }
+    case json_scan_status::broken: {
+        answer header = begins_header(b, stop);
+        if (stop >= declared_end)
+            return take(reader, body, reader.length, header == answer::yes ? stop : declared_end);
+        if (header == answer::yes)
+            return take(reader, body, stop - start, stop);
+        if (header == answer::not_yet || here < declared_end)
+            return frame_status::incomplete;
+        return take(reader, body, reader.length, declared_end);
+    }
+    case json_scan_status::more:
+        break;
+    }
+    if (here < declared_end)
         return frame_status::incomplete;
-    body.assign(b, body_start, size);
-    reader.start = body_start + size;
-    return frame_status::message;
+    if (here == declared_end)
+        return take(reader, body, reader.length, declared_end);
+    // The value goes on after the length: the length was too short.
+    return reader.scanned > frame_body_limit ? refuse(reader, here) : frame_status::incomplete;
+}
+
+// After a refused header: drops the bytes before the next one, and says
+// whether it has come.
+bool search_header(frame_reader& reader)
+{
+    const std::string& b = reader.buffer;
+    std::size_t found = find_length_name(b, reader.start);
+    if (found == std::string::npos) {
+        // Kept: what may begin the name.
+        std::size_t left = b.size() - reader.start;
+        reader.start = b.size() - (left < length_name_size ? left : length_name_size - 1);
+        compact(reader);
+        return false;
+    }
+    reader.start = found;
+    reader.searching = false;
+    return true;
+}
+
+} // namespace
+
+void frame_feed(frame_reader& reader, const char* data, std::size_t size)
+{
+    reader.buffer.append(data, size);
+    // What a refused message still sends is dropped as it comes.
+    if (reader.searching)
+        search_header(reader);
+}
+
+frame_status frame_next(frame_reader& reader, std::string& body)
+{
+    for (;;) {
+        compact(reader);
+        const std::string& b = reader.buffer;
+        if (reader.searching && !search_header(reader))
+            return frame_status::incomplete;
+        if (!reader.in_body) {
+            while (reader.start < b.size() && is_blank(b[reader.start]))
+                ++reader.start;
+            header_result header = read_header(reader);
+            if (header == header_result::refused)
+                return frame_status::bad_header;
+            if (header == header_result::incomplete)
+                return frame_status::incomplete;
+            if (header == header_result::again)
+                continue;
+        }
+        return read_body(reader, body);
+    }
 }
 
 std::string frame_message(const std::string& body)

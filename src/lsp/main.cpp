@@ -1,9 +1,5 @@
 // korvel_lsp: the language server of model files, on its standard input
-// and output.
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
+// and output; or, started so by the server, one of its check workers.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +7,8 @@
 
 #include "driver/std_streams.h"
 #include "lsp/server.h"
+#include "lsp/streams.h"
+#include "lsp/worker.h"
 
 #ifndef KORVEL_VERSION
 #  error "KORVEL_VERSION names the project's version"
@@ -22,8 +20,12 @@ const char usage[] =
     "usage: korvel_lsp [--memory-limit=MB] [--time-limit=SECONDS]\n"
     "The language server of korvel's model files, over standard input and output\n"
     "(the Language Server Protocol). Each check of a document runs in a process\n"
-    "of its own, with at most MB megabytes of memory beyond the server's\n"
-    "(default 2048) and SECONDS seconds of processor time (default 20).\n";
+    "of its own, with at most MB megabytes of memory (default 2048) and SECONDS\n"
+    "seconds of processor time (default 20).\n"
+    "\n"
+    "       korvel_lsp --check-worker [--memory-limit=MB] [--time-limit=SECONDS]\n"
+    "Such a process: checks the model text read from standard input and writes\n"
+    "what it found on standard output, in the server's own format.\n";
 
 // The number after `option=` in `arg`, when `arg` is that option.
 bool option_value(const char* arg, const char* option, long long& value)
@@ -44,6 +46,7 @@ bool option_value(const char* arg, const char* option, long long& value)
 
 int main(int argc, char** argv)
 {
+    bool worker = false;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -54,7 +57,9 @@ int main(int argc, char** argv)
             std::printf("korvel_lsp %s\n", KORVEL_VERSION);
             return 0;
         }
-        if (option_value(argv[i], "--memory-limit", value)) {
+        if (std::strcmp(argv[i], worker_option) == 0) {
+            worker = true;
+        } else if (option_value(argv[i], "--memory-limit", value)) {
             server.limits.memory_bytes = value << 20;
         } else if (option_value(argv[i], "--time-limit", value)) {
             server.limits.seconds = static_cast<int>(value);
@@ -67,16 +72,14 @@ int main(int argc, char** argv)
         }
     }
     guard_std_streams();
+    if (worker)
+        return run_check_worker(server.limits);
     // The protocol goes out on a copy of the standard output, and nothing
-    // else may write there: the standard output itself is /dev/null.
-    int out = fcntl(1, F_DUPFD_CLOEXEC, 3);
-    int null_fd = open("/dev/null", O_WRONLY);
-    if (out < 0 || null_fd < 0 || dup2(null_fd, 1) < 0) {
+    // else may write there: the standard output itself is the null device.
+    server.out_fd = take_standard_output();
+    if (server.out_fd < 0) {
         std::fprintf(stderr, "korvel_lsp: the standard output could not be set up\n");
         return 2;
     }
-    close(null_fd);
-    server.out_fd = out;
-    signal(SIGPIPE, SIG_IGN);
     return serve(0);
 }

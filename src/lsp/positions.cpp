@@ -36,6 +36,24 @@ std::size_t line_of(const std::vector<std::size_t>& lines, std::size_t offset)
     return static_cast<std::size_t>(after - lines.begin()) - 1;
 }
 
+// The offset of the `character`th code unit of the line from `offset` to
+// `end`; a position inside a character stands before it.
+std::size_t in_line(std::string_view text, std::size_t offset, std::size_t end, int character,
+                    position_encoding encoding)
+{
+    int counted = 0;
+    while (offset < end && counted < character) {
+        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(text[offset])),
+                                     end - offset);
+        int n = units(bytes, encoding);
+        if (counted + n > character)
+            break;
+        counted += n;
+        offset += bytes;
+    }
+    return offset;
+}
+
 } // namespace
 
 std::vector<std::size_t> line_starts(std::string_view text)
@@ -64,19 +82,26 @@ std::size_t offset_of(std::string_view text, const std::vector<std::size_t>& lin
     if (static_cast<std::size_t>(p.line) >= lines.size())
         return text.size();
     std::size_t offset = lines[static_cast<std::size_t>(p.line)];
-    std::size_t end = line_end(text, lines, offset);
-    int counted = 0;
-    while (offset < end && counted < p.character) {
-        std::size_t bytes = std::min(sequence_length(static_cast<unsigned char>(text[offset])),
-                                     end - offset);
-        int n = units(bytes, encoding);
-        // A position inside a character stands before it.
-        if (counted + n > p.character)
-            break;
-        counted += n;
-        offset += bytes;
+    return in_line(text, offset, line_end(text, lines, offset), p.character, encoding);
+}
+
+std::size_t offset_in_text(std::string_view text, lsp_position p, position_encoding encoding)
+{
+    if (p.line < 0)
+        return 0;
+    std::size_t start = 0;
+    for (int line = 0; line < p.line; ++line) {
+        std::size_t newline = text.find('\n', start);
+        if (newline == std::string_view::npos)
+            return text.size();
+        start = newline + 1;
     }
-    return offset;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos)
+        end = text.size();
+    else if (end > start && text[end - 1] == '\r')
+        --end;
+    return in_line(text, start, end, p.character, encoding);
 }
 
 lsp_position position_at(std::string_view text, const std::vector<std::size_t>& lines,

@@ -29,6 +29,8 @@ std::vector<std::size_t> line_starts(std::string_view text);
 // last line, the end of the text.
 std::size_t offset_of(std::string_view text, const std::vector<std::size_t>& lines, lsp_position p,
                       position_encoding encoding);
+// The same without the table of lines, for a text that changes.
+std::size_t offset_in_text(std::string_view text, lsp_position p, position_encoding encoding);
 // The position of the offset `offset` (at most the text's size).
 lsp_position position_at(std::string_view text, const std::vector<std::size_t>& lines,
                          std::size_t offset, position_encoding encoding);

@@ -99,7 +99,7 @@ std::string line_text(const analysis& a, std::size_t offset, std::size_t limit =
 }
 
 // Skips blanks, line ends and comments from `offset` on.
-std::size_t skip_space(const std::string& text, std::size_t offset)
+std::size_t skip_space(std::string_view text, std::size_t offset)
 {
     while (offset < text.size()) {
         char c = text[offset];
@@ -120,7 +120,7 @@ std::size_t skip_space(const std::string& text, std::size_t offset)
 
 // The length of the token that begins at `offset`: a name, a number,
 // 'end' with its ';', or one character (none at a line's end).
-std::size_t token_length(const std::string& text, std::size_t offset)
+std::size_t token_length(std::string_view text, std::size_t offset)
 {
     if (offset >= text.size() || text[offset] == '\n' || text[offset] == '\r')
         return 0;

@@ -1,46 +1,46 @@
-// The protocol's messages and the loop that reads them, runs the checks and
-// publishes what they find.
+// The protocol's messages, the documents and the loop that reads the
+// messages, runs the checks of the documents' versions and publishes what
+// they find. Every request about a document is answered from the check of
+// the version it was sent on, on a thread of the answer pool.
 #include "lsp/server.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
+#include "lsp/answer_pool.h"
+#include "lsp/events.h"
+#include "lsp/framing.h"
+#include "lsp/messages.h"
 #include "lsp/queries.h"
+#include "lsp/streams.h"
 
 server_state server;
 
 namespace {
 
-// The protocol's error codes.
-constexpr int parse_error = -32700;
-constexpr int invalid_request = -32600;
-constexpr int method_not_found = -32601;
-constexpr int invalid_params = -32602;
-constexpr int server_not_initialized = -32002;
-constexpr int request_failed = -32803;
-constexpr int request_cancelled = -32800;
+// --- what is sent ----------------------------------------------------------
+
+std::mutex output_lock;
+std::atomic<bool> client_gone{false};
+
+std::string framed(const json& message)
+{
+    return frame_message(message.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void send_framed(const std::string& message)
+{
+    std::lock_guard<std::mutex> hold(output_lock);
+    // The client has gone: nobody is left to serve.
+    if (!client_gone && !write_stream(server.out_fd, message.data(), message.size()))
+        client_gone = true;
+}
 
 void send(const json& message)
 {
-    std::string framed =
-        frame_message(message.dump(-1, ' ', false, json::error_handler_t::replace));
-    std::size_t done = 0;
-    while (done < framed.size()) {
-        ssize_t n = write(server.out_fd, framed.data() + done, framed.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        // The client has gone: nobody is left to serve.
-        if (n <= 0) {
-            server.exit_requested = true;
-            return;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    send_framed(framed(message));
 }
 
 void reply(const json& id, const json& result)
@@ -53,37 +53,152 @@ void reply_error(const json& id, int code, const std::string& message)
     send({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
 }
 
+json notification(const std::string& method, const json& params)
+{
+    return {{"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+}
+
 void notify(const std::string& method, const json& params)
 {
-    send({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
+    send(notification(method, params));
 }
 
-int hex_digit(char c)
+void show_message(int type, const std::string& message)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(c | 0x20);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    notify("window/showMessage", {{"type", type}, {"message", "korvel: " + message}});
 }
 
-// The file a file: uri names, for the check's messages; other uris as they
-// are. Only a label: nothing is opened by it.
-std::string path_of(const std::string& uri)
+json publication(const std::string& uri, const analysis& a)
 {
-    if (uri.compare(0, 7, "file://") != 0)
-        return uri;
-    std::string path;
-    for (std::size_t i = 7; i < uri.size(); ++i) {
-        int high = i + 2 < uri.size() && uri[i] == '%' ? hex_digit(uri[i + 1]) : -1;
-        int low = high >= 0 ? hex_digit(uri[i + 2]) : -1;
-        if (low >= 0) {
-            path += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            path += uri[i];
-        }
+    return notification("textDocument/publishDiagnostics",
+                        {{"uri", uri}, {"version", a.version},
+                         {"diagnostics", diagnostics_of(a, server.encoding)}});
+}
+
+// --- the answers -------------------------------------------------------------
+
+// A request about a document and the check of its version.
+struct query {
+    const analysis& a;
+    const json& params;
+    const std::string& uri;
+};
+
+struct query_answer {
+    json result;
+    int error = 0;
+    std::string message;
+    std::vector<json> notes; // notifications that follow the answer
+};
+
+std::size_t offset_in(const query& q)
+{
+    return offset_of(q.a.text, q.a.lines, position_of(q.params.at("position")), server.encoding);
+}
+
+void refused_by(query_answer& out, const std::string& refusal)
+{
+    if (!refusal.empty()) {
+        out.error = request_failed;
+        out.message = refusal;
     }
-    return path;
+}
+
+void hover(const query& q, query_answer& out)
+{
+    out.result = hover_at(q.a, offset_in(q), server.encoding);
+}
+
+void definition(const query& q, query_answer& out)
+{
+    out.result = definition_at(q.a, offset_in(q), q.uri, server.encoding);
+}
+
+void references(const query& q, query_answer& out)
+{
+    bool with_declaration =
+        q.params.value("context", json::object()).value("includeDeclaration", true);
+    out.result = references_at(q.a, offset_in(q), with_declaration, q.uri, server.encoding);
+}
+
+void document_symbol(const query& q, query_answer& out)
+{
+    out.result = document_symbols(q.a, server.hierarchical_symbols, q.uri, server.encoding);
+}
+
+void prepare_rename(const query& q, query_answer& out)
+{
+    std::string refusal;
+    out.result = prepare_rename_at(q.a, offset_in(q), server.encoding, refusal);
+    refused_by(out, refusal);
+}
+
+void rename(const query& q, query_answer& out)
+{
+    std::string refusal;
+    std::size_t offset = offset_in(q);
+    out.result = rename_at(q.a, offset, q.params.at("newName").get<std::string>(), q.uri,
+                           server.encoding, refusal);
+    refused_by(out, refusal);
+    std::vector<int> copied = copied_assignments_of(q.a, offset);
+    if (refusal.empty() && !copied.empty())
+        out.notes.push_back(notification(
+            "window/showMessage",
+            {{"type", 2},
+             {"message", "korvel: the copied GAUSS statement on line " + std::to_string(copied.front()) +
+                             " assigns to the old name; the rename leaves copied text as it is"}}));
+}
+
+// The requests answered from the check of the version they were sent on.
+struct document_query {
+    const char* method;
+    void (*answer)(const query& q, query_answer& out);
+};
+
+const document_query document_queries[] = {
+    {"textDocument/hover", hover},
+    {"textDocument/definition", definition},
+    {"textDocument/references", references},
+    {"textDocument/documentSymbol", document_symbol},
+    {"textDocument/prepareRename", prepare_rename},
+    {"textDocument/rename", rename},
+};
+
+const document_query* query_of(const std::string& method)
+{
+    for (const document_query& q : document_queries)
+        if (method == q.method)
+            return &q;
+    return nullptr;
+}
+
+// On a thread of the pool.
+void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, const std::string& uri)
+{
+    query_answer out;
+    try {
+        query_of(r.method)->answer({*a, r.params, uri}, out);
+    } catch (const json::exception& e) {
+        out.error = invalid_params;
+        out.message = std::string("the params are not as the method takes them: ") + e.what();
+    }
+    if (out.error != 0)
+        reply_error(r.id, out.error, out.message);
+    else
+        reply(r.id, out.result);
+    for (const json& note : out.notes)
+        send(note);
+}
+
+// --- the loop's parts --------------------------------------------------------
+
+std::shared_ptr<event_queue> events;
+answer_pool answers;
+std::size_t waiting_count = 0; // the requests in the documents' lists
+
+void dispatch(const std::shared_ptr<const analysis>& a, waiting_request r, const std::string& uri)
+{
+    submit(answers, [a, r = std::move(r), uri] { answer(a, r, uri); });
 }
 
 document* find_document(const json& params)
@@ -92,119 +207,305 @@ document* find_document(const json& params)
     return found == server.documents.end() ? nullptr : &found->second;
 }
 
-std::size_t offset_in(const analysis& a, const json& position)
+// --- the checks ---------------------------------------------------------------
+
+// On the check's thread: what the loop needs of its end, the diagnostics
+// made there.
+void check_ended(worker_check& check, std::shared_ptr<analysis> result)
 {
-    lsp_position p{position.at("line").get<int>(), position.at("character").get<int>()};
-    return offset_of(a.text, a.lines, p, server.encoding);
+    event e;
+    e.kind = event_kind::check_done;
+    e.check = &check;
+    if (!check.unwanted) {
+        e.diagnostics = framed(publication(check.uri, *result));
+        e.result = std::move(result);
+    }
+    post(*events, std::move(e));
 }
 
-void publish(const document& d)
+// What a check of the document found: published with its own version, and
+// the requests of that version answered from it; the requests of older
+// versions, whose texts are gone, answered with ContentModified.
+void finished(document& d, const std::shared_ptr<const analysis>& a, const std::string& diagnostics)
 {
-    notify("textDocument/publishDiagnostics",
-           {{"uri", d.uri}, {"version", d.result.version},
-            {"diagnostics", diagnostics_of(d.result, server.encoding)}});
+    d.result = a;
+    send_framed(diagnostics);
+    d.timing.last_published = clock_now();
+    std::vector<waiting_request> still;
+    for (waiting_request& w : d.waiting) {
+        if (w.version == a->version)
+            dispatch(a, std::move(w), d.uri);
+        else if (w.version < a->version)
+            reply_error(w.id, content_modified, "the text changed before the check of its version");
+        else
+            still.push_back(std::move(w));
+    }
+    waiting_count -= d.waiting.size() - still.size();
+    d.waiting.swap(still);
 }
 
-// The answer to a request about a document whose check is that of its
-// text.
-void answer(document& d, const json& request)
+// The running check of the document is not needed.
+void drop_running(document& d)
 {
-    const json& id = request["id"];
-    const std::string method = request["method"];
-    const json& params = request["params"];
-    const analysis& a = d.result;
-    if (method == "textDocument/documentSymbol") {
-        reply(id, document_symbols(a, server.hierarchical_symbols, d.uri, server.encoding));
+    worker_check* check = d.running;
+    if (check == nullptr)
+        return;
+    drop_worker_check(*check);
+    d.running = nullptr;
+    d.dirty = true;
+    // The changes it covered are covered by none now.
+    if (check->stale_before >= 0 &&
+        (d.timing.stale_since < 0 || check->stale_before < d.timing.stale_since))
+        d.timing.stale_since = check->stale_before;
+}
+
+void begin_check(document& d, double now)
+{
+    auto check = std::make_unique<worker_check>();
+    check->uri = d.uri;
+    check->version = d.version;
+    check->text = d.text;
+    check->started = now;
+    check->deadline = now + 2.0 * server.limits.seconds;
+    check->stale_before = d.timing.stale_since;
+    d.timing.stale_since = -1;
+    d.dirty = false;
+    d.urgent = false;
+    if (!start_worker_check(*check, server.limits, check_ended)) {
+        auto failed = std::make_shared<analysis>();
+        failed->version = d.version;
+        set_text(*failed, d.text);
+        failed->failure = "no process could be started for it";
+        finished(d, failed, framed(publication(d.uri, *failed)));
         return;
     }
-    std::size_t offset = offset_in(a, params.at("position"));
-    if (method == "textDocument/hover") {
-        reply(id, hover_at(a, offset, server.encoding));
-    } else if (method == "textDocument/definition") {
-        reply(id, definition_at(a, offset, d.uri, server.encoding));
-    } else if (method == "textDocument/references") {
-        bool with_declaration = params.value("context", json::object()).value("includeDeclaration", true);
-        reply(id, references_at(a, offset, with_declaration, d.uri, server.encoding));
-    } else if (method == "textDocument/prepareRename") {
-        std::string refusal;
-        json result = prepare_rename_at(a, offset, server.encoding, refusal);
-        if (refusal.empty())
-            reply(id, result);
-        else
-            reply_error(id, request_failed, refusal);
-    } else if (method == "textDocument/rename") {
-        std::string refusal;
-        json result = rename_at(a, offset, params.at("newName").get<std::string>(), d.uri,
-                                server.encoding, refusal);
-        if (!refusal.empty()) {
-            reply_error(id, request_failed, refusal);
+    d.running = check.get();
+    server.checks.push_back(std::move(check));
+}
+
+double start_time(const document& d)
+{
+    return d.urgent ? 0 : check_start(d.timing);
+}
+
+// Whether a check of the document's newest text is to begin: one check of a
+// document at a time.
+bool waits_for_check(const document& d)
+{
+    return d.dirty && d.running == nullptr;
+}
+
+// Starts the checks that are due, in the order they are due, while there is
+// room for them.
+void start_checks(double now)
+{
+    while (!server.shutdown_requested && server.checks.size() < server.check_slots) {
+        document* next = nullptr;
+        double next_at = 0;
+        for (auto& [uri, d] : server.documents) {
+            if (!waits_for_check(d))
+                continue;
+            double at = start_time(d);
+            if (at <= now && (next == nullptr || at < next_at)) {
+                next = &d;
+                next_at = at;
+            }
+        }
+        if (next == nullptr)
             return;
-        }
-        reply(id, result);
-        std::vector<int> copied = copied_assignments_of(a, offset);
-        if (!copied.empty())
-            notify("window/showMessage",
-                   {{"type", 2},
-                    {"message", "korvel: the copied GAUSS statement on line " +
-                                    std::to_string(copied.front()) +
-                                    " assigns to the old name; the rename leaves copied text as it is"}});
+        begin_check(*next, now);
     }
 }
 
-// Whether the document's check is that of its text.
-bool check_is_current(const document& d)
+void stop_overdue_checks(double now)
 {
-    return !d.dirty && d.has_result && d.result.version == d.version &&
-           !(server.check.pid >= 0 && server.check.uri == d.uri);
-}
-
-void answer_or_wait(document& d, const json& request)
-{
-    if (check_is_current(d))
-        answer(d, request);
-    else
-        d.waiting.push_back(request);
-}
-
-void answer_waiting(document& d)
-{
-    std::vector<json> waiting;
-    waiting.swap(d.waiting);
-    for (const json& request : waiting) {
-        try {
-            answer(d, request);
-        } catch (const json::exception& e) {
-            reply_error(request["id"], invalid_params, e.what());
+    for (auto& check : server.checks)
+        if (check->deadline >= 0 && now > check->deadline) {
+            stop_worker_check(*check);
+            check->deadline = -1;
         }
-    }
 }
 
-void changed(document& d, double delay)
+// How long the loop may wait for an event: until the next check is due or
+// a running one is past its time; -1 for no limit.
+double wake_time()
 {
+    double until = -1;
+    auto earlier = [&](double t) {
+        if (until < 0 || t < until)
+            until = t;
+    };
+    if (!server.shutdown_requested && server.checks.size() < server.check_slots)
+        for (const auto& [uri, d] : server.documents)
+            if (waits_for_check(d))
+                earlier(start_time(d));
+    for (const auto& check : server.checks)
+        if (check->deadline >= 0)
+            earlier(check->deadline);
+    return until;
+}
+
+void check_done(const event& e)
+{
+    auto found = std::find_if(server.checks.begin(), server.checks.end(),
+                              [&](const std::unique_ptr<worker_check>& c) { return c.get() == e.check; });
+    if (found == server.checks.end())
+        return;
+    worker_check& check = **found;
+    check.thread.join();
+    auto d = server.documents.find(check.uri);
+    if (d != server.documents.end() && d->second.running == &check && e.result) {
+        d->second.running = nullptr;
+        measured(d->second.timing, clock_now() - check.started);
+        finished(d->second, e.result, e.diagnostics);
+    }
+    server.checks.erase(found);
+}
+
+// --- the documents -------------------------------------------------------------
+
+// The requests that wait for a version whose text the client holds no
+// longer: answered with ContentModified, even where a check of it runs on
+// (a client that asks again asks about the newer text).
+void versions_gone(document& d)
+{
+    std::vector<waiting_request> still;
+    for (waiting_request& w : d.waiting) {
+        if (w.version == d.version)
+            still.push_back(std::move(w));
+        else
+            reply_error(w.id, content_modified, "the text changed before the check of its version");
+    }
+    waiting_count -= d.waiting.size() - still.size();
+    d.waiting.swap(still);
+}
+
+// The document has a newer text.
+void changed(document& d)
+{
+    double now = clock_now();
+    d.timing.last_change = now;
+    if (d.timing.stale_since < 0)
+        d.timing.stale_since = now;
     d.dirty = true;
-    d.check_at = clock_now() + delay;
+    if (d.running != nullptr &&
+        stop_for_change(d.timing, d.running->started, d.running->stale_before, now))
+        drop_running(d);
+    versions_gone(d);
+}
+
+// The newest text, to be changed: a copy while a check holds it.
+std::string& text_to_change(document& d)
+{
+    if (d.text.use_count() > 1)
+        d.text = std::make_shared<std::string>(*d.text);
+    return *d.text;
 }
 
 // Applies one entry of didChange's contentChanges.
 void apply_change(document& d, const json& change)
 {
     const std::string& text = change.at("text").get_ref<const std::string&>();
-    if (!change.contains("range")) {
-        d.text = text;
-    } else {
-        const json& range = change["range"];
-        lsp_position start{range.at("start").at("line").get<int>(),
-                           range.at("start").at("character").get<int>()};
-        lsp_position end{range.at("end").at("line").get<int>(),
-                         range.at("end").at("character").get<int>()};
-        std::size_t from = offset_of(d.text, d.lines, start, server.encoding);
-        std::size_t to = offset_of(d.text, d.lines, end, server.encoding);
-        if (to < from)
-            std::swap(from, to);
-        d.text.replace(from, to - from, text);
+    auto range = change.find("range");
+    if (range == change.end()) {
+        d.text = std::make_shared<std::string>(text);
+        return;
     }
-    d.lines = line_starts(d.text);
+    lsp_position start = position_of(range->at("start"));
+    lsp_position end = position_of(range->at("end"));
+    std::size_t from = offset_in_text(*d.text, start, server.encoding);
+    std::size_t to = offset_in_text(*d.text, end, server.encoding);
+    if (to < from)
+        std::swap(from, to);
+    text_to_change(d).replace(from, to - from, text);
 }
+
+void close_document(document& d)
+{
+    drop_running(d);
+    for (const waiting_request& w : d.waiting)
+        reply(w.id, nullptr);
+    waiting_count -= d.waiting.size();
+    notify("textDocument/publishDiagnostics", {{"uri", d.uri}, {"diagnostics", json::array()}});
+    server.documents.erase(d.uri);
+}
+
+void open_document(const json& params)
+{
+    const json& item = params.at("textDocument");
+    std::string uri = item.at("uri").get<std::string>();
+    auto text = std::make_shared<std::string>(item.at("text").get<std::string>());
+    long long version = item.value("version", 0LL);
+    auto open = server.documents.find(uri);
+    if (open != server.documents.end())
+        close_document(open->second);
+    document& d = server.documents[uri];
+    d.uri = uri;
+    d.text = std::move(text);
+    d.version = version;
+    d.urgent = true;
+    changed(d);
+}
+
+void change_document(const json& params)
+{
+    document* d = find_document(params);
+    if (d == nullptr)
+        return;
+    for (const json& change : params.at("contentChanges"))
+        apply_change(*d, change);
+    d->version = params.at("textDocument").value("version", d->version + 1);
+    changed(*d);
+}
+
+void save_document(const json& params)
+{
+    document* d = find_document(params);
+    if (d == nullptr)
+        return;
+    if (d->result && d->result->version == d->version) {
+        submit(answers, [a = d->result, uri = d->uri] { send(publication(uri, *a)); });
+        return;
+    }
+    d->urgent = true;
+}
+
+void document_request(document& d, waiting_request r)
+{
+    // Answered from the check of this very version, or when it is done.
+    if (d.result && d.result->version == d.version) {
+        dispatch(d.result, std::move(r), d.uri);
+        return;
+    }
+    r.version = d.version;
+    d.waiting.push_back(std::move(r));
+    ++waiting_count;
+    d.urgent = true;
+    if (d.running != nullptr && d.running->version != d.version &&
+        stop_for_request(d.timing, d.running->stale_before, clock_now()))
+        drop_running(d);
+}
+
+void completion(const json& id, const json& params)
+{
+    document* d = find_document(params);
+    if (d == nullptr) {
+        reply(id, nullptr);
+        return;
+    }
+    // The text as it is now, read with the help of the newest check.
+    submit(answers, [text = shared_text(d->text), a = d->result, id, params] {
+        static const analysis none;
+        try {
+            std::size_t offset = offset_in_text(*text, position_of(params.at("position")), server.encoding);
+            reply(id, completion_at(*text, offset, a ? *a : none));
+        } catch (const json::exception& e) {
+            reply_error(id, invalid_params, std::string("the params are not as the method takes them: ") + e.what());
+        }
+    });
+}
+
+// --- the protocol -----------------------------------------------------------------
 
 json capabilities()
 {
@@ -243,41 +544,13 @@ void initialize(const json& id, const json& params)
                {"serverInfo", {{"name", "korvel_lsp"}, {"version", KORVEL_VERSION}}}});
 }
 
-void open_document(const json& params)
+void shut_down(const json& id)
 {
-    const json& item = params.at("textDocument");
-    std::string uri = item.at("uri").get<std::string>();
-    document& d = server.documents[uri];
-    d.uri = uri;
-    d.path = path_of(uri);
-    d.text = item.at("text").get<std::string>();
-    d.lines = line_starts(d.text);
-    d.version = item.value("version", 0LL);
-    changed(d, 0);
-}
-
-void close_document(const json& params)
-{
-    document* d = find_document(params);
-    if (d == nullptr)
-        return;
-    if (server.check.pid >= 0 && server.check.uri == d->uri)
-        stop_check_process(server.check);
-    for (const json& request : d->waiting)
-        reply(request["id"], nullptr);
-    notify("textDocument/publishDiagnostics", {{"uri", d->uri}, {"diagnostics", json::array()}});
-    server.documents.erase(d->uri);
-}
-
-// Requests that wait for the check of the current text.
-bool is_document_query(const std::string& method)
-{
-    for (const char* m : {"textDocument/hover", "textDocument/definition", "textDocument/references",
-                          "textDocument/documentSymbol", "textDocument/prepareRename",
-                          "textDocument/rename"})
-        if (method == m)
-            return true;
-    return false;
+    server.shutdown_requested = true;
+    // Nothing is checked from now on.
+    for (auto& [uri, d] : server.documents)
+        drop_running(d);
+    reply(id, nullptr);
 }
 
 void cancel(const json& params)
@@ -285,10 +558,11 @@ void cancel(const json& params)
     const json& id = params.at("id");
     for (auto& [uri, d] : server.documents) {
         auto found = std::find_if(d.waiting.begin(), d.waiting.end(),
-                                  [&](const json& r) { return r["id"] == id; });
+                                  [&](const waiting_request& r) { return r.id == id; });
         if (found != d.waiting.end()) {
             reply_error(id, request_cancelled, "cancelled");
             d.waiting.erase(found);
+            --waiting_count;
             return;
         }
     }
@@ -297,7 +571,10 @@ void cancel(const json& params)
 void handle_request(const json& id, const std::string& method, const json& params)
 {
     if (method == "initialize") {
-        initialize(id, params);
+        if (server.initialized)
+            reply_error(id, invalid_request, "the server has been initialized already");
+        else
+            initialize(id, params);
         return;
     }
     if (!server.initialized) {
@@ -309,23 +586,17 @@ void handle_request(const json& id, const std::string& method, const json& param
         return;
     }
     if (method == "shutdown") {
-        server.shutdown_requested = true;
-        reply(id, nullptr);
-    } else if (is_document_query(method)) {
+        shut_down(id);
+    } else if (query_of(method) != nullptr || method == "textDocument/completion") {
         document* d = find_document(params);
         if (d == nullptr)
             reply(id, nullptr);
+        else if (waiting_count + waiting_tasks(answers) >= waiting_limit)
+            reply_error(id, request_failed, "too many requests wait for their answers");
+        else if (method == "textDocument/completion")
+            completion(id, params);
         else
-            answer_or_wait(*d, {{"id", id}, {"method", method}, {"params", params}});
-    } else if (method == "textDocument/completion") {
-        document* d = find_document(params);
-        if (d == nullptr) {
-            reply(id, nullptr);
-            return;
-        }
-        const json& position = params.at("position");
-        lsp_position p{position.at("line").get<int>(), position.at("character").get<int>()};
-        reply(id, completion_at(d->text, offset_of(d->text, d->lines, p, server.encoding), d->result));
+            document_request(*d, {id, method, params, d->version});
     } else {
         reply_error(id, method_not_found, "unknown method " + method);
     }
@@ -337,201 +608,96 @@ void handle_notification(const std::string& method, const json& params)
         server.exit_requested = true;
         return;
     }
-    if (!server.initialized)
+    if (!server.initialized || server.shutdown_requested)
         return;
     if (method == "textDocument/didOpen") {
         open_document(params);
     } else if (method == "textDocument/didChange") {
-        document* d = find_document(params);
-        if (d == nullptr)
-            return;
-        for (const json& change : params.at("contentChanges"))
-            apply_change(*d, change);
-        d->version = params.at("textDocument").value("version", d->version + 1);
-        changed(*d, server.debounce);
+        change_document(params);
     } else if (method == "textDocument/didSave") {
-        document* d = find_document(params);
-        if (d != nullptr && check_is_current(*d))
-            publish(*d);
-        else if (d != nullptr)
-            d->check_at = std::min(d->check_at, clock_now());
+        save_document(params);
     } else if (method == "textDocument/didClose") {
-        close_document(params);
+        if (document* d = find_document(params))
+            close_document(*d);
     } else if (method == "$/cancelRequest") {
         cancel(params);
     }
     // Other notifications are not needed, and the protocol has them ignored.
 }
 
-// --- the checks ------------------------------------------------------------
-
-void check_finished()
+void handle_message(const incoming& m)
 {
-    running_check& check = server.check;
-    analysis result;
-    finish_check_process(check, result);
-    auto found = server.documents.find(check.uri);
-    if (found == server.documents.end())
+    if (m.error != 0) {
+        if (m.answered)
+            reply_error(m.id, m.error, m.error_text);
         return;
-    document& d = found->second;
-    // A check of an older text is of no use: the newest one follows.
-    if (check.version != d.version || d.dirty)
+    }
+    // A response to a request of the server's: it sends none.
+    if (m.method.empty())
         return;
-    result.version = d.version;
-    result.text = d.text;
-    result.lines = d.lines;
-    d.result = std::move(result);
-    d.has_result = true;
-    publish(d);
-    answer_waiting(d);
+    const json& params = params_of(m);
+    try {
+        if (m.has_id)
+            handle_request(m.id, m.method, params);
+        else
+            handle_notification(m.method, params);
+    } catch (const json::exception& e) {
+        if (m.has_id)
+            reply_error(m.id, invalid_params,
+                        std::string("the params are not as the method takes them: ") + e.what());
+    }
+    if (m.mended && !m.has_id)
+        show_message(1, "the message " + m.method +
+                            " held an escaped UTF-16 surrogate without its other half, or bytes that "
+                            "are no UTF-8; each was taken as the character U+FFFD");
 }
 
-// Starts the check of the document that waits longest, once its changes
-// have come to rest; a check of an older text of it is stopped first.
-void start_checks()
+void end_everything()
 {
-    double now = clock_now();
-    document* next = nullptr;
     for (auto& [uri, d] : server.documents)
-        if (d.dirty && d.check_at <= now && (next == nullptr || d.check_at < next->check_at))
-            next = &d;
-    if (next == nullptr)
-        return;
-    running_check& check = server.check;
-    if (check.pid >= 0) {
-        if (check.uri != next->uri)
-            return;
-        stop_check_process(check);
+        drop_running(d);
+    for (auto& check : server.checks) {
+        drop_worker_check(*check);
+        check->thread.join();
     }
-    check.uri = next->uri;
-    check.version = next->version;
-    next->dirty = false;
-    if (!start_check_process(check, next->text, next->path, server.limits)) {
-        next->result = analysis();
-        next->result.version = next->version;
-        next->result.text = next->text;
-        next->result.lines = next->lines;
-        next->result.failure = "no process could be started for it";
-        next->has_result = true;
-        check.pid = -1;
-        publish(*next);
-        answer_waiting(*next);
-    }
-}
-
-// How long the loop may wait for input, in milliseconds: until the next
-// check may begin or the running one must end.
-int wait_time()
-{
-    double now = clock_now();
-    double until = -1;
-    // While a check runs, only a newer text of its own document stops it;
-    // the others wait for its end, which its pipe tells.
-    bool running = server.check.pid >= 0;
-    for (const auto& [uri, d] : server.documents)
-        if (d.dirty && (!running || uri == server.check.uri) && (until < 0 || d.check_at < until))
-            until = d.check_at;
-    if (server.check.pid >= 0 && (until < 0 || server.check.deadline < until))
-        until = server.check.deadline;
-    if (until < 0)
-        return -1;
-    return until <= now ? 0 : static_cast<int>(std::ceil((until - now) * 1000));
-}
-
-void stop_everything()
-{
-    stop_check_process(server.check);
+    server.checks.clear();
+    stop_pool(answers);
+    events.reset();
 }
 
 } // namespace
 
-void handle_message(const std::string& body)
-{
-    json message;
-    try {
-        message = json::parse(body);
-    } catch (const json::exception& e) {
-        reply_error(nullptr, parse_error, std::string("the message is no JSON: ") + e.what());
-        return;
-    }
-    if (!message.is_object()) {
-        reply_error(nullptr, invalid_request, "a message is a JSON object");
-        return;
-    }
-    bool has_id = message.contains("id");
-    json id = has_id ? message["id"] : json();
-    if (has_id && !id.is_number_integer() && !id.is_string() && !id.is_null()) {
-        reply_error(nullptr, invalid_request, "the id of a request is a number or a string");
-        return;
-    }
-    auto method = message.find("method");
-    if (method == message.end()) {
-        // A response to a request of ours: the server sends none.
-        if (has_id && (message.contains("result") || message.contains("error")))
-            return;
-        reply_error(id, invalid_request, "a request names its method");
-        return;
-    }
-    if (!method->is_string() || (message.contains("params") && !message["params"].is_object() &&
-                                 !message["params"].is_array())) {
-        if (has_id)
-            reply_error(id, invalid_request, "the method is a string, the params an object");
-        return;
-    }
-    const json params = message.value("params", json::object());
-    try {
-        if (has_id)
-            handle_request(id, method->get<std::string>(), params);
-        else
-            handle_notification(method->get<std::string>(), params);
-    } catch (const json::exception& e) {
-        if (has_id)
-            reply_error(id, invalid_params, std::string("the params are not as the method takes them: ") + e.what());
-    }
-}
-
 int serve(int in_fd)
 {
-    char block[1 << 16];
-    std::string body;
-    for (;;) {
-        start_checks();
-        pollfd fds[2] = {{in_fd, POLLIN, 0}, {server.check.fd, POLLIN, 0}};
-        int count = server.check.pid >= 0 ? 2 : 1;
-        int ready = poll(fds, static_cast<nfds_t>(count), wait_time());
-        if (ready < 0 && errno != EINTR)
+    events = std::make_shared<event_queue>();
+    std::thread(read_client, events, in_fd).detach();
+    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    // One slow document holds up no other, whatever the cores.
+    server.check_slots = std::clamp<std::size_t>(cores, 2, 8);
+    start_pool(answers, std::clamp<std::size_t>(cores, 2, 4));
+    bool input_open = true;
+    while (input_open && !server.exit_requested && !client_gone) {
+        double now = clock_now();
+        stop_overdue_checks(now);
+        start_checks(now);
+        event e;
+        if (!next_event(*events, e, wake_time()))
+            continue;
+        switch (e.kind) {
+        case event_kind::message:
+            handle_message(e.message);
             break;
-        if (count == 2 && fds[1].revents != 0 && read_check_process(server.check))
-            check_finished();
-        if (server.check.pid >= 0 && clock_now() > server.check.deadline) {
-            // Past its time: stopped, and reported as such.
-            kill(server.check.pid, SIGKILL);
-            check_finished();
-        }
-        if (fds[0].revents != 0) {
-            ssize_t n = read(in_fd, block, sizeof block);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            frame_feed(server.reader, block, static_cast<std::size_t>(n));
-            for (;;) {
-                frame_status status = frame_next(server.reader, body);
-                if (status == frame_status::incomplete)
-                    break;
-                if (status == frame_status::bad_header)
-                    reply_error(nullptr, parse_error, "a message without a valid Content-Length");
-                else
-                    handle_message(body);
-                if (server.exit_requested)
-                    break;
-            }
-            body.clear();
-            body.shrink_to_fit();
-        }
-        if (server.exit_requested)
+        case event_kind::bad_header:
+            reply_error(nullptr, parse_error, "a message without a valid Content-Length");
             break;
+        case event_kind::input_closed:
+            input_open = false;
+            break;
+        case event_kind::check_done:
+            check_done(e);
+            break;
+        }
     }
-    stop_everything();
+    end_everything();
     return server.shutdown_requested ? 0 : 1;
 }

@@ -53,6 +53,35 @@ TEST(Framing, HeadersOfEachForm)
         EXPECT_EQ(read_all(c.stream, 3), c.taken) << c.stream;
 }
 
+TEST(Framing, ALengthThatIsWrongLosesNothingAfterIt)
+{
+    // Where the body's JSON ends before or after its length, it ends there;
+    // where it is broken, the length holds.
+    struct {
+        const char* label;
+        std::string stream;
+        std::vector<std::string> taken;
+    } cases[] = {
+        {"too short", "Content-Length: 5\r\n\r\n{\"a\":[1,2]}Content-Length: 2\r\n\r\n{}",
+         {"{\"a\":[1,2]}", "{}"}},
+        {"too long", "Content-Length: 40\r\n\r\n{\"a\":1}Content-Length: 2\r\n\r\n{}", {"{\"a\":1}", "{}"}},
+        {"too long, and nothing after it yet", "Content-Length: 40\r\n\r\n{\"a\":1}", {"{\"a\":1}"}},
+        {"counted in characters", "Content-Length: 9\r\n\r\n{\"t\":\"\xc3\xbc\"}Content-Length: 2\r\n\r\n[]",
+         {"{\"t\":\"\xc3\xbc\"}", "[]"}},
+        {"a broken body", "Content-Length: 4\r\n\r\n{\"a\"Content-Length: 2\r\n\r\n{}", {"{\"a\"", "{}"}},
+        {"junk inside the length", "Content-Length: 10\r\n\r\n{\"a\":1}xyzContent-Length: 2\r\n\r\n{}",
+         {"{\"a\":1}xyz", "{}"}},
+        {"blanks inside the length", "Content-Length: 9\r\n\r\n{\"a\":1}\r\nContent-Length: 1\r\n\r\n7",
+         {"{\"a\":1}\r\n", "7"}},
+        {"blank lines between messages", "\r\n\r\nContent-Length: 2\r\n\r\n{}\n\nContent-Length: 3\r\n\r\n123",
+         {"{}", "123"}},
+        {"junk before a header", "}}x\r\nContent-Length: 2\r\n\r\n{}", {"{}"}},
+        {"junk before a header on its line", "}}xContent-Length: 2\r\n\r\n{}", {"{}"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read_all(c.stream, c.stream.size()), c.taken) << c.label;
+}
+
 TEST(Framing, ABodyTooLongIsDroppedAsItComes)
 {
     frame_reader reader;

@@ -34,11 +34,24 @@ TEST(Positions, CharactersOfEachWidthInEachEncoding)
 TEST(Positions, BeyondTheLineOrTheText)
 {
     auto lines = line_starts(text);
-    // Past the end of a line: its end, before its CR LF.
-    EXPECT_EQ(offset_of(text, lines, {0, 99}, position_encoding::utf16), 2u);
-    EXPECT_EQ(offset_of(text, lines, {1, 99}, position_encoding::utf16), 14u);
-    EXPECT_EQ(offset_of(text, lines, {7, 0}, position_encoding::utf16), text.size());
-    EXPECT_EQ(offset_of(text, lines, {-1, 0}, position_encoding::utf16), 0u);
+    // With the table of lines and, for a text being changed, without it.
+    struct {
+        lsp_position p;
+        std::size_t offset;
+    } cases[] = {
+        // Past the end of a line: its end, before its CR LF.
+        {{0, 99}, 2},
+        {{1, 99}, 14},
+        {{1, 4}, 13},
+        {{2, 2}, 17},
+        {{2, 99}, text.size()},
+        {{7, 0}, text.size()},
+        {{-1, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(offset_of(text, lines, c.p, position_encoding::utf16), c.offset) << c.p.line << ":" << c.p.character;
+        EXPECT_EQ(offset_in_text(text, c.p, position_encoding::utf16), c.offset) << c.p.line << ":" << c.p.character;
+    }
     EXPECT_EQ(line_end(text, lines, 0), 2u);
     EXPECT_EQ(line_end(text, lines, 16), text.size());
 }

@@ -226,9 +226,10 @@ def group_framing():
         s.write(data)
         m = s.receive()
         check(m is not None and m.get("id") == id and error_code(m) == code, f"{label}: {m}")
-    # After the body too long, 99999999999 - 1000 bytes are still dropped:
-    # a new server serves on, in the encoding of positions offered first
-    # among those it knows.
+    # The bytes after the body too long are dropped up to the next header.
+    check(error_code(s.request("no/such/method")) == -32601, "a request after the body too long")
+    # A new server serves in the encoding of positions offered first among
+    # those it knows.
     s.close()
     s = Server()
     r = s.initialize({"general": {"positionEncodings": ["utf-32", "utf-8"]}})
@@ -361,7 +362,12 @@ def group_large():
     s = Server()
     s.initialize()
     line = "y = 0.5*y(-1) + 0.25*y(+1) + 0.125;\n"
-    hostile_cases(s, [("large", "var y;\nmodel;\n" + line * (100 * 2 ** 20 // len(line)) + "end;\n", None)])
+    equations = line * (50 * 2 ** 20 // len(line))
+    hostile_cases(s, [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None),
+                      # The check ends half way, with a report larger than
+                      # a pipe holds, while the rest of the text waits.
+                      ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
+                       "parse error")])
     s.close()
 
 
@@ -389,6 +395,232 @@ def group_memory():
     check(sizes[-1] - sizes[1] < 1024, f"resident memory over 10,000 edits (KB): {sizes}")
     print("resident memory after each 1000 edits (KB):", sizes)
     s.close()
+
+
+def group_faults():
+    """Input the server does not expect: each fault has its answer, and the
+    next request is answered as usual."""
+    s = Server()
+    s.initialize()
+
+    def request_bytes(id, params=None, length=None, header=b"Content-Length: %d\r\n\r\n"):
+        body = json.dumps({"jsonrpc": "2.0", "id": id, "method": "no/such/method",
+                           "params": params or {}}, ensure_ascii=False).encode()
+        return (header % (len(body) if length is None else length(body)) if b"%d" in header else header) + body
+
+    # A wrong length loses nothing after it; where the body's JSON shows
+    # where it ends, the message itself is read (None: it is answered with
+    # an error of its own).
+    chars = lambda body: len(body.decode())
+    for label, data, recovered in (
+            ("too short", request_bytes(11, length=lambda b: len(b) - 5), True),
+            ("too long", request_bytes(12, length=lambda b: len(b) + 20), True),
+            ("counted in characters", request_bytes(13, {"text": "// \u00fc\u00fc \u00e9"}, length=chars), True),
+            ("negative", request_bytes(14, length=lambda b: -len(b)), False),
+            ("missing", request_bytes(15, header=b"Content-Type: x\r\n\r\n"), False),
+            ("no number", request_bytes(16, header=b"Content-Length: 1x\r\n\r\n"), False),
+            ("huge", request_bytes(17, length=lambda b: 10 ** 17), False),
+            ("junk before the header", b"}}garbage\r\n" + request_bytes(18), True),
+            ("a broken body", b"Content-Length: 9\r\n\r\n{\"id\": 1," + request_bytes(19), True)):
+        s.notes = []
+        s.write(data)
+        answer = s.request("no/such/method", timeout=10)
+        check(error_code(answer) == -32601, f"{label}: the next request: {answer}")
+        own = [m for m in s.notes if m.get("error", {}).get("code") == -32601]
+        errors = [m for m in s.notes if m.get("error", {}).get("code") in (-32700, -32600)]
+        if recovered:
+            check(len(own) == 1, f"{label}: the message itself is read: {s.notes}")
+        else:
+            check(len(errors) >= 1 and not own, f"{label}: the message is refused: {s.notes}")
+
+    # Nesting: up to the limit a message is read, beyond it refused with its
+    # own error, however deep (a request about a document keeps its params).
+    uri = document_uri("positions")
+    s.open(uri, MODEL)
+    s.diagnostics(uri, 1)
+    for depth, code in ((98, None), (99, -32600), (150000, -32600), (1000000, -32600)):
+        s.next_id += 1
+        body = (b'{"jsonrpc": "2.0", "id": %d, "method": "textDocument/hover", "params": {"textDocument": '
+                b'{"uri": "%s"}, "position": {"line": 0, "character": 0}, "more": ' % (s.next_id, uri.encode()) +
+                b"[" * depth + b"]" * depth + b"}}")
+        s.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        m = s.response(s.next_id) if code is None else s.receive()
+        check(m is not None and (error_code(m) == code if code else "result" in m), f"nesting {depth}: {str(m)[:200]}")
+        check(error_code(s.request("no/such/method")) == -32601, f"nesting {depth}: the next request")
+
+    # Positions beyond any int, and below zero, are the ends of the text.
+    for line, character in ((2 ** 40, 2 ** 63 - 1), (-(2 ** 63), -5), (3, 2 ** 33 + 6), (1.5e300, 0)):
+        r = s.request("textDocument/hover", {"textDocument": {"uri": uri},
+                                             "position": {"line": line, "character": character}})
+        check(r is not None and "result" in r, f"hover at {line}, {character}: {r}")
+    s.change(uri, 2, [{"range": {"start": {"line": 2 ** 40, "character": 0},
+                                 "end": {"line": 2 ** 41, "character": 2 ** 62}}, "text": "rplot zz;\n"}])
+    d = s.diagnostics(uri, 2)
+    found = [x["range"]["start"] for x in d["diagnostics"] if "'zz'" in x["message"]] if d else []
+    check(found == [{"line": 8, "character": 6}], f"a change far past the end is at the end: {found}")
+
+    # A second initialize is refused; after shutdown nothing is checked.
+    check(error_code(s.request("initialize", {"capabilities": {}})) == -32600, "a second initialize")
+    check(s.request("shutdown")["result"] is None, "shutdown")
+    s.notes = []
+    s.open(document_uri("late"), MODEL)
+    s.change(uri, 3, [{"text": "var y;\n"}])
+    time.sleep(0.5)
+    check(not [m for m in s.notes if m.get("method") == "textDocument/publishDiagnostics"]
+          and s.receive(timeout=0.5) is None and not s.children(), "checked after shutdown")
+    s.notify("exit", None)
+    check(s.process.wait(10) == 0, "exit with null params after shutdown: status 0")
+
+    # Null params are no params.
+    s = Server()
+    for id, method, result in ((1, "initialize", lambda r: "capabilities" in r), (2, "shutdown", lambda r: r is None),
+                               (None, "exit", None)):
+        s.send({"jsonrpc": "2.0", "method": method, "params": None, **({"id": id} if id else {})})
+        if id:
+            r = s.response(id)
+            check(r is not None and "result" in r and result(r["result"]), f"{method} with null params: {r}")
+    check(s.process.wait(10) == 0, "exit with null params: status 0")
+
+
+def group_surrogates():
+    """An escaped surrogate without its other half is no character: a
+    request that holds one is refused, a change is taken with U+FFFD in its
+    place, one UTF-16 unit as the surrogate was, and the text stays in step."""
+    s = Server()
+    s.initialize()
+    uri = document_uri("surrogate")
+    s.open(uri, "var y;\nmodel;\ny = y(-1) /*\ud800*/ + zz;\nend;\n")
+    shown = s.receive()
+    check(shown and shown.get("method") == "window/showMessage" and shown["params"]["type"] == 1,
+          f"the client is told: {shown}")
+    d = s.diagnostics(uri, 1)
+    found = [x["range"] for x in d["diagnostics"] if "'zz'" in x["message"]] if d else []
+    check(found == [{"start": {"line": 2, "character": 18}, "end": {"line": 2, "character": 20}}],
+          f"the name after a lone surrogate: {found}")
+    # A change after it, at its place, and one that holds a lone second half.
+    s.change(uri, 2, [{"range": {"start": {"line": 2, "character": 18}, "end": {"line": 2, "character": 20}},
+                       "text": "y"},
+                      {"range": {"start": {"line": 1, "character": 6}, "end": {"line": 1, "character": 6}},
+                       "text": " // \udc00"}])
+    d = s.diagnostics(uri, 2)
+    check(d is not None and not [x for x in d["diagnostics"] if x["severity"] == 1 or "zz" in x["message"]],
+          f"the change after the surrogate in step: {d}")
+    r = s.request("textDocument/rename", {"textDocument": {"uri": uri}, "position": {"line": 0, "character": 4},
+                                          "newName": "a\ud800"})
+    check(error_code(r) == -32602, f"a request with a lone surrogate: {r}")
+    s.close()
+
+
+def group_versions():
+    """A request is answered from the text of the version it was sent on:
+    from the check of that version, or with ContentModified once the text
+    has changed; never from another text's check."""
+    s = Server()
+    s.initialize()
+    uri = document_uri("versions")
+    zeta = "var zeta;\nmodel;\nzeta = 1;\nend;\n"
+    y = "var y;\nmodel;\ny = 1;\nend;\n"
+    s.open(uri, zeta)
+    check(s.diagnostics(uri, 1) is not None, "the first check")
+    version = 1
+    answers = []
+    # The hover is sent on a text that reads y; a text that reads zeta
+    # follows after a while, before or after the check of the first.
+    for delay in (0, 0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.2, None):
+        s.change(uri, version + 1, [{"text": y}])
+        s.next_id += 1
+        id = s.next_id
+        s.send({"jsonrpc": "2.0", "id": id, "method": "textDocument/hover",
+                "params": {"textDocument": {"uri": uri}, "position": {"line": 0, "character": 4}}})
+        if delay is not None:
+            time.sleep(delay)
+            s.change(uri, version + 2, [{"text": zeta}])
+        r = s.response(id)
+        text = (r or {}).get("result", {}) or {}
+        text = text.get("contents", {}).get("value", "")
+        check(error_code(r) == -32801 or (text.startswith("**y**")), f"after {delay}: {r}")
+        answers.append("modified" if error_code(r) == -32801 else text.split()[0])
+        version += 2
+        s.diagnostics(uri, version if delay is not None else version - 1)
+    check(answers[-1] == "**y**", f"a hover on a text left as it is gets its answer: {answers}")
+    print("answers:", answers)
+    s.close()
+
+
+def group_workers():
+    """The checks run in processes of their own, one per document at a time
+    and several documents at once: a slow document holds up no other; a
+    worker holds no descriptor of the server's but its pipes and the
+    standard error, and ends when the server is killed."""
+    s = Server("--time-limit=5", "--memory-limit=512")
+    s.initialize()
+    slow = [("time", SLOW)]
+    if not SANITIZED:
+        slow.append(("memory", "var huge1-huge999999999;\nmodel;\nhuge1 = 1;\nend;\n"))
+    quick = document_uri("quick")
+    for label, text in slow:
+        s.notes = []
+        uri = document_uri("slow-" + label)
+        s.open(uri, text)
+        time.sleep(0.1)
+        start = time.monotonic()
+        s.open(quick, MODEL)
+        d = s.diagnostics(quick, timeout=10)
+        hover = s.request("textDocument/hover", {"textDocument": {"uri": quick},
+                                                 "position": {"line": 5, "character": 0}})
+        took = time.monotonic() - start
+        check(d is not None and hover and hover.get("result"), f"{label}: the other document: {hover}")
+        check(took < (2.5 if SANITIZED else 1.0), f"{label}: the other document served in {took:.2f} s")
+        s.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+        s.notify("textDocument/didClose", {"textDocument": {"uri": quick}})
+    # What a worker holds.
+    s.open(document_uri("slow-fds"), SLOW)
+    time.sleep(0.3)
+    workers = s.children()
+    check(len(workers) == 1, f"one worker: {workers}")
+    # A newer text waits for the check of the older: one check of a
+    # document at a time.
+    s.change(document_uri("slow-fds"), 2, [{"text": SLOW + "\n"}])
+    time.sleep(0.3)
+    check(s.children() == workers, f"one check of a document at a time: {s.children()} after {workers}")
+
+    def links(pid):
+        found = {}
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            try:
+                found[int(fd)] = os.readlink(f"/proc/{pid}/fd/{fd}")
+            except OSError:
+                pass
+        return found
+
+    # The client's pipe to the server, and the server's to the client.
+    protocol = {os.readlink(f"/proc/{s.process.pid}/fd/0"),
+                os.readlink(f"/proc/self/fd/{s.process.stdout.fileno()}")}
+    # Beside them the worker keeps the server's standard error only.
+    errors = os.readlink(f"/proc/{s.process.pid}/fd/2")
+    for pid in workers:
+        held = links(pid)
+        pipes = {target for target in held.values() if target.startswith("pipe:")} - {errors}
+        check(len(pipes) == 2 and not protocol & pipes, f"a worker's pipes: {held}, the protocol's {protocol}")
+    # Killed: the worker goes with it.
+    s.process.kill()
+    s.process.wait()
+    # A check of SLOW takes seconds; the signal ends it at once.
+    end = time.monotonic() + 1
+    left = workers
+    while left and time.monotonic() < end:
+        time.sleep(0.05)
+        left = [pid for pid in workers if running(pid)]
+    check(not left, f"workers left running after the server was killed: {left}")
+
+
+def running(pid):
+    """Whether the process runs (a zombie has ended)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
 
 
 def main():

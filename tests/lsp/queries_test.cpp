@@ -50,8 +50,6 @@ analysis checked(const std::string& text)
     analysis a;
     check_text(text, "m.mod", a);
     reset_translation();
-    a.text = text;
-    a.lines = line_starts(text);
     return a;
 }
 
@@ -270,7 +268,7 @@ TEST(NameIndex, DiagnosticsMarkTheTokenOfTheirFinding)
                            d["range"]["start"]["character"].get<std::size_t>();
         std::size_t to = a.lines[d["range"]["end"]["line"].get<std::size_t>()] +
                          d["range"]["end"]["character"].get<std::size_t>();
-        found.insert({a.text.substr(from, to - from), d["message"]});
+        found.insert({std::string(a.text.substr(from, to - from)), d["message"]});
     }
     EXPECT_TRUE(found.count({"yy2", "'yy2' is not declared; it is copied into the program as it stands"}));
     EXPECT_TRUE(found.count({"2x", "'2x' is a number glued to a name: nothing multiplies them, and GAUSS "

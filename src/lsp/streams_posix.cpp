@@ -1,0 +1,55 @@
+// The server's streams on Linux.
+#include "lsp/streams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+const char null_device[] = "/dev/null";
+
+int take_standard_output()
+{
+    int out = fcntl(1, F_DUPFD_CLOEXEC, 3);
+    int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    bool moved = out >= 0 && null_fd >= 0 && dup2(null_fd, 1) >= 0;
+    if (null_fd >= 0)
+        close(null_fd);
+    if (!moved && out >= 0) {
+        close(out);
+        out = -1;
+    }
+    return out;
+}
+
+std::size_t read_stream(int fd, char* data, std::size_t size)
+{
+    for (;;) {
+        ssize_t n = read(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+}
+
+bool write_stream(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::FILE* open_text_stream(const std::string& text)
+{
+    // An empty buffer is no stream fmemopen opens everywhere.
+    if (text.empty())
+        return std::fopen("/dev/null", "re");
+    return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+}
