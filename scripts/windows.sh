@@ -38,16 +38,8 @@ command -v groff >/dev/null 2>&1 || missing+=(groff-base)
 
 cmake --no-warn-unused-cli -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out" -j "$jobs" --target korvel_plain korvel_incl korvel_incl_gnu
-programs=(korvel_plain korvel_incl korvel_incl_gnu)
-if cmake --build "$out" -j "$jobs" --target korvel_lsp >"$out/korvel_lsp.log" 2>&1; then
-  programs+=(korvel_lsp)
-else
-  rm -f "$out/korvel_lsp.exe"
-  echo "skipped: korvel_lsp.exe, which does not build for Windows yet (the server forks, polls and sets" \
-       "rlimits); the zip holds the three translators and the VS Code extension for every platform. Where" \
-       "the build stops: build-windows/korvel_lsp.log"
-fi
+programs=(korvel_plain korvel_incl korvel_incl_gnu korvel_lsp)
+cmake --build "$out" -j "$jobs" --target "${programs[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
 
 # What is packed is stripped of its debugging sections.
@@ -59,17 +51,11 @@ for program in "${programs[@]}"; do
 done
 strip -o "$stripped/korvel_lsp" "$linux_build/korvel_lsp"
 
-vsix() { # [TARGET SERVER]: packs the extension (for TARGET); prints its path
+vsix() { # TARGET SERVER: packs the extension for TARGET; prints its path
   "$root/editors/vscode/build.sh" "$out/vscode" --vsix "$@" | tail -n 1
 }
 linux_vsix=$(vsix linux-x64 "$stripped/korvel_lsp")
-# Without a Windows server the zip holds the extension for every platform,
-# which highlights and starts a korvel_lsp on PATH.
-if [ -f "$stripped/korvel_lsp.exe" ]; then
-  editor_vsix=$(vsix win32-x64 "$stripped/korvel_lsp.exe")
-else
-  editor_vsix=$(vsix)
-fi
+windows_vsix=$(vsix win32-x64 "$stripped/korvel_lsp.exe")
 
 name=korvel-$version-win64
 stage=$out/zip/$name
@@ -82,9 +68,9 @@ cp "$root/README.md" "$stage/README.txt"
 groff -man -Tascii -P -cbou -rHY=0 "$root/doc/korvel.1" >"$stage/korvel.txt"
 cp "$root"/examples/*.mod "$stage/examples/"
 cp -R "$root/editors/vim" "$root/editors/nvim" "$root/editors/emacs" "$stage/editors/"
-cp "$editor_vsix" "$stage/editors/vscode/"
+cp "$windows_vsix" "$stage/editors/vscode/"
 (cd "$out/zip" && zip -q -X -r "$out/$name.zip" "$name")
 python3 "$root/tests/windows/zip_check.py" "$out/$name.zip" "$version" "$root" "${programs[@]}"
 
-echo "the VS Code extension: $linux_vsix and $editor_vsix"
+echo "the VS Code extension: $windows_vsix and $linux_vsix"
 echo "$out/$name.zip"

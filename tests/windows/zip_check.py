@@ -36,7 +36,7 @@ with zipfile.ZipFile(archive) as z:
     expected += [f"examples/{m.name}" for m in sorted(source.glob("examples/*.mod"))]
     expected += [f"editors/vim/{kind}/korvel.vim" for kind in ("syntax", "ftdetect", "compiler")]
     expected += ["editors/nvim/plugin/korvel_lsp.lua", "editors/emacs/korvel-mode.el"]
-    expected.append(f"editors/vscode/korvel-{'win32-x64-' if 'korvel_lsp' in programs else ''}{version}.vsix")
+    expected.append(f"editors/vscode/korvel-win32-x64-{version}.vsix")
     for name in expected:
         if folder + name not in names:
             fail(f"missing from {archive}: {folder}{name}")
