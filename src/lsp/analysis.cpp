@@ -22,6 +22,7 @@ void check_stream(std::FILE* model, const std::string& file, analysis& result)
     start_check(file, &yylineno, &yytext);
     keep_findings();
     start_name_index();
+    keep_token_records();
     std::FILE* program = std::fopen(null_device, "w");
     if (program == nullptr) {
         result.failure = "the text could not be opened for the check";
@@ -29,6 +30,7 @@ void check_stream(std::FILE* model, const std::string& file, analysis& result)
     }
     run_translation(model, program);
     result.findings = take_findings();
+    result.tokens = take_token_records();
     result.names = std::move(indexed_names);
     indexed_names = name_index();
     result.numbers.assign(var_list.size(), -1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 #include "symbols/name_index.h"
 
 // The text of one version of a document. The document holds it while that
@@ -28,6 +29,8 @@ struct analysis {
     // By entry id: the entry's number in the name list of its kind, -1
     // where it has none (a parameter, or declared after the model block).
     std::vector<int> numbers;
+    // Each token's kind and extent, as the check's scanner read it.
+    std::vector<token_record> tokens;
     bool checked = false;  // the check ran to its end
     std::string failure;   // otherwise, why not
 };
@@ -36,8 +39,8 @@ struct analysis {
 void set_text(analysis& a, shared_text source);
 
 // Checks what `model` reads, as korvel_plain --check would check a file of
-// it named `file`, and keeps the findings and the index of names in
-// `result` (not the text). The state of the translation is left for the
+// it named `file`, and keeps the findings, the index of names and the token
+// records in `result` (not the text). The state of the translation is left for the
 // next reset_translation.
 void check_stream(std::FILE* model, const std::string& file, analysis& result);
 // The same for `text`, which also becomes the text of `result`.

@@ -23,6 +23,7 @@ void work(answer_pool& pool)
 
 void start_pool(answer_pool& pool, std::size_t threads)
 {
+    pool.stopping = false;
     for (std::size_t i = 0; i < threads; ++i)
         pool.threads.emplace_back(work, std::ref(pool));
 }

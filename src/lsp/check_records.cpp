@@ -76,6 +76,14 @@ void fields(Io& io, assignment_place& p)
 }
 
 template <class Io>
+void fields(Io& io, token_record& t)
+{
+    io.number(t.offset);
+    io.number(t.length);
+    io.choice(t.kind, TOKEN_COPIED);
+}
+
+template <class Io>
 void fields(Io& io, analysis& a)
 {
     io.list(a.findings);
@@ -88,40 +96,93 @@ void fields(Io& io, analysis& a)
     io.list(n.assignments);
     io.bits(n.built);
     io.list(a.numbers);
+    io.list(a.tokens);
 }
 
 using count = std::uint64_t;
 
-// The bytes of a record whose texts and lists are empty.
+// The bytes of a record whose texts and lists are empty, and whether it is
+// numbers only (no texts, lists or truth values).
 struct measure {
     std::size_t size = 0;
+    bool numbers_only = true;
     template <class T>
     void number(T&)
     {
         size += sizeof(T);
+        numbers_only = numbers_only && !std::is_same_v<T, bool>;
     }
     template <class E>
     void choice(E&, E)
     {
         size += sizeof(E);
     }
-    void text(std::string&) { size += sizeof(count); }
+    void text(std::string&)
+    {
+        size += sizeof(count);
+        numbers_only = false;
+    }
     template <class T>
     void list(std::vector<T>&)
     {
         size += sizeof(count);
+        numbers_only = false;
     }
-    void bits(std::vector<bool>&) { size += sizeof(count); }
+    void bits(std::vector<bool>&)
+    {
+        size += sizeof(count);
+        numbers_only = false;
+    }
 };
 
 template <class T>
-std::size_t least_size()
+measure measure_of()
 {
     T empty{};
     measure m;
     fields(m, empty);
-    return m.size;
+    return m;
 }
+
+template <class T>
+std::size_t least_size()
+{
+    return measure_of<T>().size;
+}
+
+// Whether a list of such records goes as the bytes of the records in
+// memory: numbers only, in fields that leave no room between them.
+template <class T>
+bool sent_as_bytes()
+{
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        static const measure m = measure_of<T>();
+        return m.numbers_only && m.size == sizeof(T);
+    }
+    return false;
+}
+
+// The choices of records that came as bytes, each within its range.
+struct choices_within {
+    bool failed = false;
+    template <class T>
+    void number(T&)
+    {
+    }
+    template <class E>
+    void choice(E& v, E last)
+    {
+        auto raw = static_cast<std::underlying_type_t<E>>(v);
+        if (static_cast<long long>(raw) < 0 || raw > static_cast<std::underlying_type_t<E>>(last))
+            failed = true;
+    }
+    void text(std::string&) {}
+    template <class T>
+    void list(std::vector<T>&)
+    {
+    }
+    void bits(std::vector<bool>&) {}
+};
 
 // Hands its bytes to a descriptor in blocks.
 struct writer {
@@ -138,6 +199,9 @@ struct writer {
     }
     void bytes(const void* data, std::size_t size)
     {
+        // An empty list has no data to copy from.
+        if (size == 0)
+            return;
         const char* from = static_cast<const char*>(data);
         while (size > block.size() - used) {
             std::size_t part = block.size() - used;
@@ -172,6 +236,10 @@ struct writer {
     {
         count n = v.size();
         number(n);
+        if (sent_as_bytes<T>()) {
+            bytes(v.data(), v.size() * sizeof(T));
+            return;
+        }
         for (T& e : v)
             fields(*this, e);
     }
@@ -237,6 +305,18 @@ struct reader {
     void list(std::vector<T>& v)
     {
         v.resize(elements(least_size<T>()));
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (sent_as_bytes<T>()) {
+                if (!v.empty())
+                    std::memcpy(v.data(), data.data() + at, v.size() * sizeof(T));
+                at += v.size() * sizeof(T);
+                choices_within check;
+                for (T& e : v)
+                    fields(check, e);
+                failed = failed || check.failed;
+                return;
+            }
+        }
         for (T& e : v) {
             if (failed)
                 return;

@@ -1,5 +1,5 @@
 // What a worker sends back through its pipe: the findings of its check, the
-// index of names and the numbers of the entries, as records of plain
+// index of names, the numbers of the entries and the token records, as records of plain
 // numbers (each in its own type's width, as the machine holds them: the
 // two ends are one program) and texts with their lengths, between a mark
 // at the start and one at the end, so that a report cut short is told from

@@ -5,6 +5,7 @@
 #include "lsp/child_process.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -184,4 +185,9 @@ void limit_worker(const child_limits& limits)
     }
     rlimit cpu{static_cast<rlim_t>(limits.seconds), static_cast<rlim_t>(limits.seconds) + 1};
     setrlimit(RLIMIT_CPU, &cpu);
+    // A worker lives for one check: memory it gives back is taken again
+    // soon, so it keeps what it has and takes more in large steps.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
 }

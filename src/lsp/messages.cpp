@@ -88,11 +88,12 @@ incoming read_message(const std::string& body)
     return m;
 }
 
-const json& params_of(const incoming& m)
+json& params_of(incoming& m)
 {
-    static const json none = json::object();
     auto params = m.message.find("params");
-    return params == m.message.end() ? none : *params;
+    if (params == m.message.end())
+        return m.message["params"] = json::object();
+    return *params;
 }
 
 lsp_position position_of(const json& position)

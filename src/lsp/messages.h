@@ -39,8 +39,9 @@ struct incoming {
 // Reads `body`; what is not a message the server can take gets its error.
 incoming read_message(const std::string& body);
 
-// The params of a message: an empty object where it has none.
-const json& params_of(const incoming& m);
+// The params of a message: an empty object where it has none. The texts
+// in them may be moved out.
+json& params_of(incoming& m);
 
 // A position of params (line and character): numbers beyond the range of
 // positions, and below it, are taken as its ends.

@@ -403,12 +403,12 @@ std::string& text_to_change(document& d)
 }
 
 // Applies one entry of didChange's contentChanges.
-void apply_change(document& d, const json& change)
+void apply_change(document& d, json& change)
 {
-    const std::string& text = change.at("text").get_ref<const std::string&>();
+    std::string& text = change.at("text").get_ref<std::string&>();
     auto range = change.find("range");
     if (range == change.end()) {
-        d.text = std::make_shared<std::string>(text);
+        d.text = std::make_shared<std::string>(std::move(text));
         return;
     }
     lsp_position start = position_of(range->at("start"));
@@ -430,11 +430,11 @@ void close_document(document& d)
     server.documents.erase(d.uri);
 }
 
-void open_document(const json& params)
+void open_document(json& params)
 {
-    const json& item = params.at("textDocument");
+    json& item = params.at("textDocument");
     std::string uri = item.at("uri").get<std::string>();
-    auto text = std::make_shared<std::string>(item.at("text").get<std::string>());
+    auto text = std::make_shared<std::string>(std::move(item.at("text").get_ref<std::string&>()));
     long long version = item.value("version", 0LL);
     auto open = server.documents.find(uri);
     if (open != server.documents.end())
@@ -447,12 +447,12 @@ void open_document(const json& params)
     changed(d);
 }
 
-void change_document(const json& params)
+void change_document(json& params)
 {
     document* d = find_document(params);
     if (d == nullptr)
         return;
-    for (const json& change : params.at("contentChanges"))
+    for (json& change : params.at("contentChanges"))
         apply_change(*d, change);
     d->version = params.at("textDocument").value("version", d->version + 1);
     changed(*d);
@@ -602,7 +602,7 @@ void handle_request(const json& id, const std::string& method, const json& param
     }
 }
 
-void handle_notification(const std::string& method, const json& params)
+void handle_notification(const std::string& method, json& params)
 {
     if (method == "exit") {
         server.exit_requested = true;
@@ -625,7 +625,7 @@ void handle_notification(const std::string& method, const json& params)
     // Other notifications are not needed, and the protocol has them ignored.
 }
 
-void handle_message(const incoming& m)
+void handle_message(incoming& m)
 {
     if (m.error != 0) {
         if (m.answered)
@@ -635,7 +635,7 @@ void handle_message(const incoming& m)
     // A response to a request of the server's: it sends none.
     if (m.method.empty())
         return;
-    const json& params = params_of(m);
+    json& params = params_of(m);
     try {
         if (m.has_id)
             handle_request(m.id, m.method, params);

@@ -1,5 +1,5 @@
 // A worker's report read back: every record of a check as it was, and a
-// report cut short refused.
+// report cut short or out of range refused.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,7 +41,8 @@ TEST(CheckRecords, EveryRecordAsItWas)
     reset_translation();
     const name_index& n = sent.names;
     ASSERT_TRUE(!sent.findings.empty() && !n.names.empty() && !n.ranges.empty() && !n.statements.empty() &&
-                !n.model_items.empty() && !n.assignments.empty() && !n.built.empty() && !sent.numbers.empty());
+                !n.model_items.empty() && !n.assignments.empty() && !n.built.empty() && !sent.numbers.empty() &&
+                !sent.tokens.empty());
     analysis got;
     ASSERT_TRUE(receive_analysis(report_of(sent), got));
     ASSERT_EQ(got.findings.size(), sent.findings.size());
@@ -83,6 +84,11 @@ TEST(CheckRecords, EveryRecordAsItWas)
                     m.assignments[i].value == n.assignments[i].value);
     EXPECT_EQ(m.built, n.built);
     EXPECT_EQ(got.numbers, sent.numbers);
+    ASSERT_EQ(got.tokens.size(), sent.tokens.size());
+    for (std::size_t i = 0; i < sent.tokens.size(); ++i)
+        EXPECT_TRUE(got.tokens[i].offset == sent.tokens[i].offset &&
+                    got.tokens[i].length == sent.tokens[i].length && got.tokens[i].kind == sent.tokens[i].kind)
+            << i;
 }
 
 TEST(CheckRecords, AReportCutShortIsRefused)
@@ -97,6 +103,12 @@ TEST(CheckRecords, AReportCutShortIsRefused)
     }
     analysis got;
     EXPECT_FALSE(receive_analysis(data + "x", got));
+    // The last record is a token's, and its kind the last field before the
+    // end mark: one of no kind is refused.
+    ASSERT_FALSE(sent.tokens.empty());
+    std::string no_kind = data;
+    no_kind[no_kind.size() - 8] = static_cast<char>(TOKEN_COPIED + 1);
+    EXPECT_FALSE(receive_analysis(no_kind, got));
 }
 
 } // namespace

@@ -604,6 +604,22 @@ def group_workers():
     time.sleep(0.3)
     workers = s.children()
     check(len(workers) == 1, f"one worker: {workers}")
+    # The requests that wait for a check are bounded: those beyond are
+    # refused at once.
+    first = s.next_id + 1
+    for i in range(1010):
+        s.next_id += 1
+        s.send({"jsonrpc": "2.0", "id": s.next_id, "method": "textDocument/hover",
+                "params": {"textDocument": {"uri": document_uri("slow-fds")}, "position": {"line": 0, "character": 4}}})
+    refused = []
+    while len(refused) < 10:
+        m = s.receive(timeout=2)
+        if m is None:
+            break
+        if "id" in m:
+            refused.append(m)
+    check([error_code(m) for m in refused] == [-32803] * 10 and refused[0]["id"] == first + 1000,
+          f"requests beyond the bound: {refused[:2]}")
     # A newer text waits for the check of the older: one check of a
     # document at a time.
     s.change(document_uri("slow-fds"), 2, [{"text": SLOW + "\n"}])
@@ -612,7 +628,7 @@ def group_workers():
 
     def links(pid):
         found = {}
-        for fd in os.listdir(f"/proc/{pid}/fd"):
+        for fd in os.listdir(f"/proc/{pid}/fd") if os.path.isdir(f"/proc/{pid}/fd") else []:
             try:
                 found[int(fd)] = os.readlink(f"/proc/{pid}/fd/{fd}")
             except OSError:

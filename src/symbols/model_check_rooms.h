@@ -1,0 +1,176 @@
+// What the rooms of the model check share: the marks and notes each family
+// of checks keeps while a check reads the file, in one record that a reset
+// replaces with a fresh one, and the few words and helpers several of them
+// use. Only the rooms (model_check.cpp and check_*.cpp) include it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "ground/findings.h"
+#include "ground/token_records.h"
+
+struct var;
+
+// Declarations (check_declarations.cpp): per entry, by its number in
+// declaration order, its place and whether it is used; the place of the
+// name range being declared, and how many of its names are still to come.
+struct declaration_marks {
+    std::vector<source_position> declared_at;
+    std::vector<char> used;
+    source_position range_at;
+    long long range_members_left = 0;
+};
+
+// The order of the statements (check_order.cpp): whether a solution is
+// asked for, the first value block and its kind, the first block of
+// deterministic shocks, whether an initval block and a periods statement
+// have been read.
+struct order_marks {
+    bool solution_wanted = false;
+    const char* first_value_block = nullptr;
+    int first_value_block_line = 0;
+    int shocks_line = 0;
+    bool initval_read = false;
+    bool periods_read = false;
+};
+
+constexpr std::size_t no_finding = static_cast<std::size_t>(-1);
+
+// An undeclared name whose meaning the tokens after it decide: a name
+// before '$' is the base of an indexed name, a name before '(' may be
+// written with a lead (a call, then), a name before '=' on a '#' line is
+// defined there. Its finding waits until they are read; its entry in the
+// index of names is made at once and changed then.
+struct name_ahead {
+    enum stage_kind { CLOSED, AFTER_NAME, AFTER_OPEN, AFTER_SIGN, AFTER_INSIDE, AFTER_EQUALS };
+    stage_kind stage = CLOSED;
+    std::string key;     // the name, folded to lower case
+    std::string written; // the name and what is read of its parentheses
+    source_position at;
+    bool local = false;      // a name defined on a '#' line before
+    bool pound_line = false; // read on a '#' line
+    // What the scanner had read when it met the name: the tokens after it
+    // are looked at up to there. The end of the last token looked at.
+    long long seen_end = 0;
+    long long last_end = 0;
+    std::size_t entry = no_finding; // its entry in the index of names, if any
+    // A loop head whose index was read as an undeclared name, reduced while
+    // this name waits, and the number of findings then.
+    std::string loop_index;
+    std::size_t findings_at_loop_index = 0;
+};
+
+// Names read in blocks (check_names.cpp): names defined on '#' lines,
+// folded to lower case, the finding about the last undeclared name, while
+// it is the last one, and the name that waits on the tokens after it.
+struct name_marks {
+    std::unordered_set<std::string> locals;
+    std::size_t last_unknown = no_finding;
+    std::string last_unknown_name;
+    name_ahead ahead;
+};
+
+// A number glued to a name (check_numbers.cpp), while the token after it
+// is awaited: its text and place, where that token must begin, and what the
+// scanner had read when it met the number.
+struct glued_ahead {
+    bool open = false;
+    std::string number;
+    source_position at;
+    long long number_end = 0;
+    long long seen_end = 0;
+    bool exponent_letter = false;
+};
+
+// Copied statements (check_copied.cpp): whether the first '=' of the one
+// being read has been passed, whether a string is open, the word under way;
+// the names written after an '=' of any copied statement, folded to lower
+// case. And a copied statement that begins name = ..., while it is read,
+// for the index of names: the name's place and length, and the value after
+// the '='.
+// The first word of a copied statement and the character after it and its
+// blanks decide what the statement is; while they are read (`open`): the
+// word, whether it has ended, the statement's place, what the scanner had
+// read when the statement began, and where its next text is to begin.
+struct copied_head {
+    bool open = false;
+    bool word_done = false;
+    std::string word;
+    source_position at;
+    long long seen_end = 0;
+    long long next = 0;
+};
+
+struct copied_marks {
+    copied_head head;
+    bool after_equals = false;
+    bool in_string = false;
+    std::string word;
+    std::unordered_set<std::string> uses;
+    bool assignment_open = false;
+    source_position assignment_at;
+    int assignment_length = 0;
+    std::string assignment_value;
+};
+
+struct model_check_state {
+    // Whether the model block is being read.
+    bool in_model = false;
+    // The parse has stopped, and the scanner reads on only for the name or
+    // number that waits on the tokens after it: nothing else is noted.
+    bool past_stop = false;
+    declaration_marks declarations;
+    order_marks order;
+    name_marks names;
+    // The places of leads and lags already reported (check_numbers.cpp): a
+    // loop resolves one written lead once per pass.
+    std::unordered_set<std::uint64_t> far_leads;
+    glued_ahead glued;
+    // The names of the command's name list being read (check_lists.cpp).
+    std::vector<const char*> listed;
+    copied_marks copied;
+};
+
+extern model_check_state checked;
+
+// The words of the findings about a kind of entry: "endogenous", "a ".
+const char* kind_name(int endo_exo);
+const char* article(int endo_exo);
+std::string quoted(std::string_view s);
+
+// The place where entry `v` was declared, and whether it is used.
+source_position position_of_entry(const var& v);
+bool is_used(const var& v);
+inline void mark_used(int id)
+{
+    auto& used = checked.declarations.used;
+    std::size_t at = static_cast<std::size_t>(id);
+    if (at >= used.size())
+        used.resize(at + 1, 0);
+    used[at] = 1;
+}
+
+// The ends of a copied statement's word and assignment, which the end of
+// the file ends too.
+void end_copied_word();
+void end_assignment();
+
+// The rooms' part of a token record and its text: the name or the number
+// that waits on the tokens after it looks at it; a copied statement
+// begins, goes on, or meets a comment.
+void name_ahead_meets(const token_record& record, std::string_view text);
+void glued_ahead_meets(const token_record& record, std::string_view text);
+void copied_begins(std::string_view text, long long offset);
+void copied_goes_on(std::string_view text, long long offset);
+void copied_meets_comment(long long offset);
+// Whether a name or number waits on the tokens after it.
+bool name_ahead_waits();
+bool glued_ahead_waits();
+// The input has ended while they wait.
+void name_ahead_ends();
+void glued_ahead_ends();
+void copied_head_ends();
