@@ -1,11 +1,41 @@
 #!/usr/bin/env bash
-# Builds korvel and runs every test, first in build/, then once more in
-# build-asan/ with the address and undefined-behaviour checkers on.
+# Builds korvel and runs every test, first in build/ (with the Windows
+# programs of build-windows/ under Wine), then once more in build-asan/
+# with the address and undefined-behaviour checkers on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$root/scripts/setup.sh" "$root/build"
+# The Windows leg: the programs cross-built for 64-bit Windows in
+# build-windows/ (scripts/windows.sh, which also packs them), run under Wine
+# by the same tests as the Linux programs, with the same expected files; the
+# tests' names begin with windows. Left out, since Wine cannot give a
+# program what they need:
+# - driver.closed: Wine itself opens its own files (its connection to its
+#   server among them) on a descriptor 0, 1 or 2 that it finds closed, so the
+#   program would write into Wine's. (A Windows program started without a
+#   stream keeps it closed, which no file opened later takes.)
+# - driver.interrupt: Wine turns SIGINT into the console's Ctrl-C, which
+#   windows.driver.names sends; it has no console that Ctrl-Break can be sent
+#   to or that can be closed without a display, and SIGTERM and SIGHUP end
+#   the program without an event. The three events have one handler.
+# - driver.names: it expects a file system that tells letter cases apart;
+#   windows.driver.names has Windows' own cases.
+# - In the server's protocol tests (KORVEL_WINE=1 there): the check that
+#   runs out of memory, since Wine does not hold a process to the memory
+#   limit of its job object (the check that runs out of time stays); the
+#   check that ends half way through a large text, since Wine's headless
+#   console of a worker started without a window keeps the worker's input
+#   open until it ends; and the descriptors a worker holds, since under
+#   Wine its handles are Wine's, not descriptors in /proc.
+# Run on Linux alone, since they meet no code of one platform: the unit
+# tests (the translation inside one process; every line of one platform is
+# in src/driver/, which the tests above run), the layers' tests (they read
+# the sources), the editors' tests (they run the Linux editors), the
+# package's and the fuzzer's comparison.
+"$root/scripts/windows.sh" "$root/build"
+cmake -S "$root" -B "$root/build" -DKORVEL_WINDOWS_BUILD="$root/build-windows" >/dev/null
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 echo "again with AddressSanitizer and UndefinedBehaviorSanitizer:"

@@ -1,20 +1,30 @@
 // Starts the korvel language server for model files. The server is the
-// program named by the setting korvel.server.path (korvel_lsp on PATH when
-// it is not set), spoken to over its standard input and output. Without a
-// server the extension still highlights: it says once that none started.
+// program named by the setting korvel.server.path; when it is not set, the
+// server that a package for one platform carries (server/korvel_lsp, with
+// .exe on Windows), else korvel_lsp on PATH. It is spoken to over its
+// standard input and output. Without a server the extension still
+// highlights: it says once that none started.
+const fs = require('fs');
+const path = require('path');
 const vscode = require('vscode');
 const { LanguageClient, TransportKind } = require('vscode-languageclient/node');
 
 let client;
 
-function serverOptions(settings) {
-  const command = settings.get('server.path') || 'korvel_lsp';
+// The server in this package, when it is one for this platform.
+function carriedServer(extensionPath) {
+  const file = path.join(extensionPath, 'server', process.platform === 'win32' ? 'korvel_lsp.exe' : 'korvel_lsp');
+  return fs.existsSync(file) ? file : undefined;
+}
+
+function serverOptions(settings, extensionPath) {
+  const command = settings.get('server.path') || carriedServer(extensionPath) || 'korvel_lsp';
   const args = settings.get('server.args') || [];
   return { command, args, transport: TransportKind.stdio };
 }
 
-async function startClient() {
-  const server = serverOptions(vscode.workspace.getConfiguration('korvel'));
+async function startClient(extensionPath) {
+  const server = serverOptions(vscode.workspace.getConfiguration('korvel'), extensionPath);
   const clientOptions = {
     documentSelector: [{ scheme: 'file', language: 'korvel' }, { scheme: 'untitled', language: 'korvel' }],
   };
@@ -40,10 +50,10 @@ async function activate(context) {
   context.subscriptions.push(vscode.workspace.onDidChangeConfiguration(async (event) => {
     if (event.affectsConfiguration('korvel.server')) {
       await stopClient();
-      await startClient();
+      await startClient(context.extensionPath);
     }
   }));
-  await startClient();
+  await startClient(context.extensionPath);
 }
 
 module.exports = { activate, deactivate: stopClient };

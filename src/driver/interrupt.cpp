@@ -2,19 +2,50 @@
 // the partial program is removed, as make and compilers remove theirs.
 #include "driver/interrupt.h"
 
+#include "driver/file_system.h"
+
+// The program's path, kept where the handler can read it without
+// allocating: a handler may only call what is safe in a signal.
+static native_name program_path;
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+// Runs in a thread of its own that the console starts for the event.
+static BOOL WINAPI on_console_event(DWORD event)
+{
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+        remove_open_file(program_path);
+        TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void remove_program_on_interrupt(const std::string& program)
+{
+    program_path = to_native_name(program);
+    // A process whose Ctrl-C is ignored (started in a process group of its
+    // own) is not called for Ctrl-C at all, so it stays ignored.
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+}
+
+#else
+
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
 
 namespace {
 
-// The program's path, kept where the handler can read it without
-// allocating: a handler may only call what is safe in a signal.
-std::string program_path;
-
 extern "C" void on_interrupt(int signal)
 {
-    unlink(program_path.c_str());
+    remove_open_file(program_path);
     _exit(128 + signal);
 }
 
@@ -22,7 +53,7 @@ extern "C" void on_interrupt(int signal)
 
 void remove_program_on_interrupt(const std::string& program)
 {
-    program_path = program;
+    program_path = to_native_name(program);
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = on_interrupt;
@@ -38,3 +69,5 @@ void remove_program_on_interrupt(const std::string& program)
         sigaction(signal, &action, nullptr);
     }
 }
+
+#endif

@@ -2,7 +2,10 @@
 #pragma once
 #include <string>
 
-// From now on SIGINT, SIGTERM and SIGHUP remove the file `program`, which
-// is being written, and end the run with 128 + the signal's number; a
-// signal that was ignored stays ignored.
+// From now on an interruption removes the file `program`, which is being
+// written, and ends the run. On POSIX systems SIGINT, SIGTERM and SIGHUP
+// do, and the run ends with 128 + the signal's number; a signal that was
+// ignored stays ignored. On Windows Ctrl-C, Ctrl-Break and closing the
+// console do, and the run ends with STATUS_CONTROL_C_EXIT, the status
+// Windows gives a console program that Ctrl-C ends.
 void remove_program_on_interrupt(const std::string& program);

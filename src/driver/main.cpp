@@ -1,9 +1,10 @@
 // Entry point: checks the argument, opens the files, runs the translation.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "driver/arguments.h"
 #include "driver/interrupt.h"
 #include "driver/model_files.h"
 #include "driver/model_name.h"
@@ -21,37 +22,35 @@
 #  error "KORVEL_PROGRAM and KORVEL_VERSION name the program and its version"
 #endif
 
-// Everything before the model is read: the argument, the files and the
-// preamble. --help, --version and every failure end the run here.
-static void start_run(int argc, char** argv)
+// Everything before the model is read: the arguments (those after the
+// program's name), the files and the preamble. --help, --version and every
+// failure end the run here.
+static void start_run(const std::vector<std::string>& args)
 {
-    if (argc <= 1)
+    if (args.empty())
         report_fatal(1, "Error: KORVEL needs the name of the model file\n");
     // Alone on the command line; a model file of such a name is given
     // with its directory, as ./--help.
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    if (args.size() == 1 && args[0] == "--help") {
         print_usage(KORVEL_PROGRAM);
         end_run(0);
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (args.size() == 1 && args[0] == "--version") {
         print_version(KORVEL_PROGRAM, KORVEL_VERSION);
         end_run(0);
     }
     // --check NAME reads the model as a translation would and writes
     // nothing; the messages become findings, printed at the end.
-    const char* arg = argv[1];
-    const bool checking = std::strcmp(arg, "--check") == 0;
-    if (checking) {
-        if (argc <= 2)
-            report_fatal(1, "Error: KORVEL needs the name of the model file\n");
-        arg = argv[2];
-    }
+    const bool checking = args[0] == "--check";
+    if (checking && args.size() < 2)
+        report_fatal(1, "Error: KORVEL needs the name of the model file\n");
+    const std::string& arg = args[checking ? 1 : 0];
     // A check that cannot open the model names it as given.
     if (checking)
         start_check(arg, &yylineno, &yytext);
     std::string fname;
     if (!model_base_name(arg, fname))
-        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg);
+        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg.c_str());
 
     std::string model_name;
     yyin = open_model(fname, arg, model_name);
@@ -82,6 +81,6 @@ int main(int argc, char** argv)
     // The process ends without running destructors (end_run ends it): the
     // table and the model can hold millions of records, and releasing them
     // one by one would only cost time.
-    start_run(argc, argv);
+    start_run(program_arguments(argc, argv));
     std::_Exit(run_translation(yyin, yyout));
 }

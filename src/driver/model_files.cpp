@@ -1,11 +1,10 @@
 // Opening the model file and creating the generated program's file.
 #include "driver/model_files.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
+#include "driver/file_system.h"
 #include "ground/report.h"
 
 // Why a file could not be opened, in a check's words.
@@ -15,8 +14,23 @@ static std::string reason(int error)
     case ENOENT: return "no such file";
     case EACCES: return "permission denied";
     case EISDIR: return "a directory";
+    case EIO: return "a read error";
     default: return std::strerror(error);
     }
+}
+
+// Reads the first block of `in` into the stream's buffer, where the
+// scanner then finds it. A file that opens but cannot be read (a device
+// that reports an error, /proc/self/mem) fails here, before the program's
+// file is created: a read error, whatever the platform calls it.
+static bool first_read_fails(std::FILE* in)
+{
+    int c = std::getc(in);
+    if (c != EOF) {
+        std::ungetc(c, in);
+        return false;
+    }
+    return std::ferror(in) != 0;
 }
 
 std::FILE* open_model(const std::string& fname, const std::string& arg, std::string& opened)
@@ -30,15 +44,12 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
     for (const std::string* name : {&fn_in, &fn_in2, &arg}) {
         if (name == &arg && !as_named)
             break;
-        std::FILE* in = std::fopen(name->c_str(), "r");
-        int error = errno;
-        // A directory opens but cannot be read: it is no model file, and
-        // the program's file must not be created for it.
-        struct stat info;
-        if (in != nullptr && fstat(fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+        int error = 0;
+        std::FILE* in = open_for_reading(*name, error);
+        if (in != nullptr && first_read_fails(in)) {
             std::fclose(in);
             in = nullptr;
-            error = EISDIR;
+            error = EIO;
         }
         if (in == nullptr) {
             why += (why.empty() ? "" : " or ") + *name + " (" + reason(error) + ")";
@@ -51,21 +62,12 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
                            "KORVEL: could not open %s or %s\n", fn_in.c_str(), fn_in2.c_str());
 }
 
-// Whether `path`, followed through links, is the file open as `model`.
-static bool is_same_file(std::FILE* model, const std::string& path)
-{
-    struct stat in;
-    struct stat out;
-    return fstat(fileno(model), &in) == 0 && stat(path.c_str(), &out) == 0 &&
-           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
 std::FILE* create_output(const std::string& name, std::FILE* model, const std::string& model_name)
 {
     if (is_same_file(model, name))
         report_fatal(1, "KORVEL: %s is the model file %s; nothing is written\n", name.c_str(),
                      model_name.c_str());
-    std::FILE* out = std::fopen(name.c_str(), "w");
+    std::FILE* out = create_for_writing(name);
     if (out == nullptr)
         report_fatal(1, "KORVEL: could not open %s\n", name.c_str());
     return out;
@@ -73,8 +75,8 @@ std::FILE* create_output(const std::string& name, std::FILE* model, const std::s
 
 std::FILE* open_nothing()
 {
-    std::FILE* out = std::fopen("/dev/null", "w");
+    std::FILE* out = std::fopen(null_device, "wb");
     if (out == nullptr)
-        report_fatal(1, "KORVEL: could not open %s\n", "/dev/null");
+        report_fatal(1, "KORVEL: could not open %s\n", null_device);
     return out;
 }

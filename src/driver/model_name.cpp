@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "driver/file_system.h"
+
 static bool same_ignoring_case(const std::string& a, const char* b)
 {
     std::size_t i = 0;
@@ -17,7 +19,7 @@ bool model_base_name(const std::string& arg, std::string& base)
 {
     // Only the last path component counts: "../m/rbc" and "v1.2/rbc" are
     // ordinary names, their dots lie in directory parts.
-    std::size_t slash = arg.rfind('/');
+    std::size_t slash = arg.find_last_of(path_separators);
     std::size_t component = slash == std::string::npos ? 0 : slash + 1;
     std::size_t dot = arg.find('.', component);
     if (dot == std::string::npos) {

@@ -158,18 +158,23 @@ names)
   check "status for growth.MOD" 1 $?
   check "message for growth.MOD" "KORVEL: could not open growth.mod or growth.mdl" "$out"
   check "no program for a model file not found" "" "$(ls growth.gau 2>/dev/null)"
-  # A directory of the model's name is no model file: an older program
-  # stays as it was.
+  # A directory of the model's name is no model file, nor is a file that
+  # opens but cannot be read (/proc/self/mem fails at its first byte): an
+  # older program stays as it was.
   mkdir dm.mod
-  echo "older" > dm.gau
-  out=$("$korvel" dm)
-  check "status for a directory dm.mod" 1 $?
-  check "message for a directory dm.mod" "KORVEL: could not open dm.mod or dm.mdl" "$out"
-  check "the older program stays" "older" "$(cat dm.gau)"
-  out=$("$korvel" --check dm.mod)
-  check "status of --check for a directory dm.mod" 1 $?
-  check "--check for a directory dm.mod says why" \
-    "dm.mod: error: could not open dm.mod (a directory) or dm.mdl (no such file)" "$out"
+  ln -s /proc/self/mem mem.mod
+  for row in "dm:a directory" "mem:a read error"; do
+    name=${row%%:*}
+    echo "older" > "$name.gau"
+    out=$("$korvel" "$name")
+    check "status for $name.mod, $row" 1 $?
+    check "message for $name.mod, $row" "KORVEL: could not open $name.mod or $name.mdl" "$out"
+    check "the older program stays for $name.mod" "older" "$(cat "$name.gau")"
+    out=$("$korvel" --check "$name.mod")
+    check "status of --check for $name.mod" 1 $?
+    check "--check for $name.mod says why" \
+      "$name.mod: error: could not open $name.mod (${row#*:}) or $name.mdl (no such file)" "$out"
+  done
   ;;
 
 interrupt)

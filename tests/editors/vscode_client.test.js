@@ -1,7 +1,8 @@
 // The VS Code extension without VS Code: its manifest agrees with the
 // grammar and with editors/words.json, and its client starts the server
-// command that the settings name (korvel_lsp by default), for model files,
-// survives a server that does not start, and stops the client it started.
+// command that the settings name, else the server the package carries, else
+// korvel_lsp, for model files, survives a server that does not start, and
+// stops the client it started.
 // The vscode module and the language client are stand-ins that record
 // what the extension asks of them.
 //
@@ -11,6 +12,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const Module = require('node:module');
+const os = require('node:os');
 
 const root = process.env.KORVEL_SOURCE_DIR;
 const extensionDir = path.join(root, 'editors/vscode');
@@ -30,7 +32,7 @@ test('the manifest names the language, its files, grammar and comments', () => {
     lineComment: words.comments.line,
     blockComment: [words.comments.block_open, words.comments.block_close],
   });
-  assert.strictEqual(manifest.contributes.configuration.properties['korvel.server.path'].default, 'korvel_lsp');
+  assert.strictEqual(manifest.contributes.configuration.properties['korvel.server.path'].default, '');
   assert.strictEqual(manifest.main, './extension.js');
 });
 
@@ -81,7 +83,16 @@ function loadExtension({ settings = {}, startFails = false } = {}) {
   }
 }
 
-const context = () => ({ subscriptions: [] });
+// The folder the extension is installed in: one without a server, as the
+// package for every platform is, or one that carries the server.
+const context = (extensionPath = extensionDir) => ({ subscriptions: [], extensionPath });
+function carryingServer() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'korvel-extension-'));
+  const server = path.join(dir, 'server', process.platform === 'win32' ? 'korvel_lsp.exe' : 'korvel_lsp');
+  fs.mkdirSync(path.dirname(server));
+  fs.writeFileSync(server, '');
+  return { dir, server };
+}
 
 test('the client starts korvel_lsp over stdio for model files', async () => {
   const { extension, seen } = loadExtension();
@@ -102,6 +113,19 @@ test('the settings name the server and its arguments', async () => {
   await extension.activate(context());
   assert.strictEqual(seen.clients[0].serverOptions.command, '/opt/korvel/bin/korvel_lsp');
   assert.deepStrictEqual(seen.clients[0].serverOptions.args, ['--log', 'x']);
+});
+
+test('the server the package carries, unless the setting names one', async () => {
+  const { dir, server } = carryingServer();
+  try {
+    for (const [settings, command] of [[{}, server], [{ 'server.path': '/opt/korvel_lsp' }, '/opt/korvel_lsp']]) {
+      const { extension, seen } = loadExtension({ settings });
+      await extension.activate(context(dir));
+      assert.strictEqual(seen.clients[0].serverOptions.command, command);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true });
+  }
 });
 
 test('a server that does not start leaves a warning, and nothing to stop', async () => {

@@ -4,9 +4,11 @@ client would: the framing of messages, the protocol's errors, shutdown and
 exit, the diagnostics of open, changed and saved documents, hostile
 documents, and the server's memory over many edits.
 
-    protocol_test.py KORVEL_LSP GROUP
+    protocol_test.py SERVER... GROUP
 
-GROUP is one of the functions named group_* below. Each group starts the
+SERVER... is the command that starts the server: its path, or a program
+that runs it and the path (wine korvel_lsp.exe). GROUP is one of the
+functions named group_* below. Each group starts the
 server itself and leaves nothing running; it exits with status 1 when a
 check failed, 77 when the group does not apply to this build.
 """
@@ -20,8 +22,11 @@ import tempfile
 import threading
 import time
 
-SERVER = sys.argv[1] if len(sys.argv) > 1 else "korvel_lsp"
+SERVER = sys.argv[1:-1] or ["korvel_lsp"]
 SANITIZED = os.environ.get("KORVEL_SANITIZED") == "1"
+# The Windows server under Wine, which cannot do all that Windows does: what
+# it leaves out is said where it is left out.
+WINE = os.environ.get("KORVEL_WINE") == "1"
 failures = []
 
 
@@ -40,8 +45,15 @@ def check(ok, message):
 class Server:
     """The server in a process of its own, its messages read by a thread."""
 
+    started = 0
+
     def __init__(self, *args):
-        self.process = subprocess.Popen([SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        # A mark in the environment, which the server's processes inherit.
+        Server.started += 1
+        self.mark = f"KORVEL_TEST_SERVER={os.getpid()}.{Server.started}"
+        env = dict(os.environ, KORVEL_TEST_SERVER=self.mark.split("=", 1)[1])
+        self.process = subprocess.Popen([*SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        env=env)
         self.messages = queue.Queue()
         self.next_id = 100
         threading.Thread(target=self._read, daemon=True).start()
@@ -133,11 +145,21 @@ class Server:
                                                "contentChanges": changes})
 
     def children(self):
-        """The processes the server has started and that still run."""
+        """The processes the server has started and that still run. Under
+        Wine a process is no child of the one that started it; there they
+        are the processes of the server's program that carry its mark."""
         found = []
         for pid in os.listdir("/proc"):
-            if pid.isdigit():
+            if pid.isdigit() and int(pid) != self.process.pid:
                 try:
+                    if WINE:
+                        with open(f"/proc/{pid}/environ", "rb") as f:
+                            marked = self.mark.encode() in f.read().split(b"\0")
+                        with open(f"/proc/{pid}/cmdline", "rb") as f:
+                            program = f.read().split(b"\0")[0].split(b" ")[0]
+                        if marked and program.lower().endswith(b"korvel_lsp.exe") and running(int(pid)):
+                            found.append(int(pid))
+                        continue
                     with open(f"/proc/{pid}/stat") as f:
                         fields = f.read().rsplit(")", 1)[1].split()
                     if int(fields[1]) == self.process.pid:
@@ -403,8 +425,9 @@ def group_hostile():
         ("far lead", "var y;\nmodel;\ny = y(123456789) + y(-123456789);\nend;\n",
          "the lead or lag 123456789 is beyond 100000 periods"),
     ]
-    # The address checker has no limit of address space to run into.
-    if not SANITIZED:
+    # The address checker has no limit of address space to run into, and
+    # Wine does not hold a process to the memory limit of its job object.
+    if not SANITIZED and not WINE:
         cases.append(("range", "var huge1-huge999999999;\nmodel;\nhuge1 = 1;\nend;\n", "out of memory"))
     hostile_cases(s, cases)
     # Input closed during a check: the check's process ends with the server.
@@ -419,7 +442,8 @@ def group_hostile():
     running = s.children()
     check(len(running) == 1, f"a check runs in a process of its own: {running}")
     s.close()
-    time.sleep(0.2)
+    # Wine ends a job's processes through its server, which takes longer.
+    time.sleep(2 if WINE else 0.2)
     left = [pid for pid in running if os.path.exists(f"/proc/{pid}")]
     check(not left, f"left running: {left}")
 
@@ -430,11 +454,15 @@ def group_large():
     s.initialize()
     line = "y = 0.5*y(-1) + 0.25*y(+1) + 0.125;\n"
     equations = line * (50 * 2 ** 20 // len(line))
-    hostile_cases(s, [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None),
-                      # The check ends half way, with a report larger than
-                      # a pipe holds, while the rest of the text waits.
-                      ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
-                       "parse error")])
+    cases = [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None)]
+    # The check ends half way, with a report larger than a pipe holds, while
+    # the rest of the text waits. Under Wine the headless console of a
+    # worker started without a window holds its standard input open, so the
+    # server's writing ends only when the worker has ended.
+    if not WINE:
+        cases.append(("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
+                      "parse error"))
+    hostile_cases(s, cases)
     s.close()
 
 
@@ -681,7 +709,8 @@ def group_workers():
                 os.readlink(f"/proc/self/fd/{s.process.stdout.fileno()}")}
     # Beside them the worker keeps the server's standard error only.
     errors = os.readlink(f"/proc/{s.process.pid}/fd/2")
-    for pid in workers:
+    # Under Wine a process's handles are Wine's, not descriptors of its own.
+    for pid in [] if WINE else workers:
         held = links(pid)
         pipes = {target for target in held.values() if target.startswith("pipe:")} - {errors}
         check(len(pipes) == 2 and not protocol & pipes, f"a worker's pipes: {held}, the protocol's {protocol}")
@@ -707,7 +736,7 @@ def running(pid):
 
 
 def main():
-    group = sys.argv[2]
+    group = sys.argv[-1]
     if group == "memory" and SANITIZED:
         print("skipped: the address checker's own memory varies")
         sys.exit(77)
