@@ -67,7 +67,6 @@ void print_var()
     if (model_seen)
         report_fatal_at(1, statement_position(), "Error: a model file can hold only one model block\n");
     model_seen = true;
-    check_model_block(true);
 
     // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;
@@ -83,6 +82,7 @@ void print_var()
     exo_nbr = number_kind(exo, " _lgx = ", false);
     recur_nbr = number_kind(recur, " _lgr = ", false);
     var_numbers_set();
+    check_model_block(true);
 
     str_output("endo_nbr = " + std::to_string(endo_nbr) + ";\n");
     str_output("exo_nbr = " + std::to_string(exo_nbr) + ";\n");

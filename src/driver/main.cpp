@@ -50,8 +50,10 @@ static void start_run(int argc, char** argv)
     if (checking)
         start_check(arg, &yylineno, &yytext);
     std::string fname;
-    if (!model_base_name(arg, fname))
-        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg);
+    std::string why;
+    if (!model_base_name(arg, fname, &why))
+        report_fatal_explained(1, {}, std::string(arg) + " is an invalid filename for KORVEL: " + why,
+                               "Error: %s is an invalid filename for KORVEL\n", arg);
 
     std::string model_name;
     yyin = open_model(fname, arg, model_name);

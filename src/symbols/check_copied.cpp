@@ -1,6 +1,7 @@
 // Statements copied as GAUSS text: near misses of a statement keyword, a
-// stray 'end;', the names written after an '=' (which use parameters), and
-// the assignments of a value to a name, for the index of names.
+// stray 'end;', the names they use (parameters among them: every name but
+// the one an assignment begins with), and the assignments of a value to a
+// name, for the index of names.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,17 +54,39 @@ bool is_gauss_word(std::string_view word)
     return false;
 }
 
+// Whether what follows a statement's first word assigns to it: an '=' that
+// is no '==', after an index in brackets or none (alpha = 0.36;
+// delta[1] = 0.1;). What lies past the buffer's end assigns nothing.
+bool assigns(ahead_reader r)
+{
+    skip_blanks(r);
+    if (peek(r) == '[') {
+        while (peek(r) != ']' && peek(r) != '\0' && peek(r) != ';' && peek(r) != '\n')
+            take(r);
+        if (take(r) != ']')
+            return false;
+        skip_blanks(r);
+    }
+    if (take(r) != '=')
+        return false;
+    return peek(r) != '=';
+}
+
 // Longer values are not kept.
 constexpr std::size_t assignment_value_limit = 200;
 
 } // namespace
 
-// The end of a word of copied text: after the statement's first '=', a name
-// there is a use.
+// The end of a word of copied text: a name there is a use, unless the
+// statement assigns to it (alpha = 0.36;).
 void end_copied_word()
 {
     copied_marks& c = checked.copied;
-    if (c.after_equals && !c.word.empty() && !(c.word[0] >= '0' && c.word[0] <= '9'))
+    if (c.word.empty())
+        return;
+    bool assigned = c.first_word && c.assigns_first_word;
+    c.first_word = false;
+    if (!assigned && !(c.word[0] >= '0' && c.word[0] <= '9'))
         c.uses.insert(name_folded(c.word));
     c.word.clear();
 }
@@ -114,13 +137,18 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     c.after_equals = false;
     c.in_string = false;
     c.word.clear();
-    copied_text(at, length);
+    c.first_word = true;
+    c.assigns_first_word = false;
 
     std::string_view begun(at, static_cast<std::size_t>(length));
-    if (begun.empty() || !is_name_char(begun[0]) || (begun[0] >= '0' && begun[0] <= '9'))
+    if (begun.empty() || !is_name_char(begun[0]) || (begun[0] >= '0' && begun[0] <= '9')) {
+        copied_text(at, length);
         return;
+    }
     ahead_reader r{ahead.next, ahead.at};
     std::string word = std::string(begun) + take_name(r);
+    c.assigns_first_word = assigns(r);
+    copied_text(at, length);
     skip_blanks(r);
     // What lies past the buffer's end is not known: no finding then.
     char next = peek(r);

@@ -1,9 +1,13 @@
-// Declarations: names declared twice, statement keywords declared as
-// names, name ranges that do not run as written, and, once the file is
-// read, names never used and endogenous variables without a start value.
+// Declarations: names declared twice, statement keywords and names of the
+// generated program declared as names, name ranges that do not run as
+// written, names that the program's lists cut to one, and, once the file
+// is read, names never used and endogenous variables without a start
+// value.
 #include <string>
 
 #include "ground/findings.h"
+#include "ground/options.h"
+#include "ground/program_names.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -38,6 +42,45 @@ void check_body::declaration(std::string_view name, int endo_exo)
                     quoted(name) + " is a statement keyword, declared here as " +
                         article(endo_exo) + kind_name(endo_exo) +
                         " name with the names after it: a ';' may be missing before it");
+    // A parameter is written by its name; a variable by its place.
+    if (endo_exo == KIND_PARAM && is_program_name(name_folded(name)))
+        add_finding(at, false,
+                    "parameter " + quoted(name) +
+                        " has a name that the generated program uses for itself: where the "
+                        "parameter is written, the program reads its own " + quoted(name));
+}
+
+// The program's lists of names (_lgy, _lgx, _lgr) hold eight characters of
+// each name unless _longnames asks for string arrays.
+constexpr std::size_t list_name_length = 8;
+
+void names_in_short_lists()
+{
+    if (longname)
+        return;
+    // In name order, the names that begin alike lie together.
+    const var* first = nullptr;
+    std::string first_key;
+    for (const var* v : vars_by_name()) {
+        if (v->endo_exo != KIND_ENDO && v->endo_exo != KIND_EXO && v->endo_exo != KIND_RECUR)
+            continue;
+        std::string key = name_folded(v->name);
+        std::string cut = key.substr(0, list_name_length);
+        if (first == nullptr || cut != first_key) {
+            first = v;
+            first_key = cut;
+            continue;
+        }
+        // A name declared twice is reported as such.
+        if (key == name_folded(first->name))
+            continue;
+        add_finding(position_of_entry(*v), false,
+                    quoted(v->name) + " and " + quoted(first->name) + " of line " +
+                        std::to_string(position_of_entry(*first).line) +
+                        " are one name in the program's lists, " + quoted(cut) +
+                        ", which keep eight characters of a name: _longnames; before the model "
+                        "block keeps them apart");
+    }
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,

@@ -1,10 +1,11 @@
 // The names read in blocks: undeclared names, names with a lead that are
-// copied as calls, names defined on '#' lines, loop indices, and the uses
-// of declared names.
+// copied as calls, names defined on '#' lines (and those that take a name
+// of the generated program), loop indices, and the uses of declared names.
 #include <string>
 #include <unordered_set>
 
 #include "ground/findings.h"
+#include "ground/program_names.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -82,6 +83,12 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
             marks.locals.insert(key);
             if (names_indexed)
                 index_name(here, length, 0, NAME_LOCAL);
+            // The line becomes an assignment in the model's procedures.
+            if (is_program_name(key))
+                add_finding(here, false,
+                            quoted(name) + ", defined on a '#' line, has a name that the generated "
+                                           "program uses for itself: in the model's procedures it "
+                                           "overwrites the program's own " + quoted(name));
             return;
         }
     }
@@ -109,6 +116,12 @@ void check_body::use(const var* v, const char* at)
 {
     if (checked.in_model || v->endo_exo == KIND_PARAM)
         mark_used(v);
+    if (checked.values.open && at != nullptr)
+        note_value_use(*v, at);
+    if (v->endo_exo == KIND_PARAM && at != nullptr) {
+        checked.names.last_parameter = v;
+        checked.names.last_parameter_at = position_here(at);
+    }
     if (!names_indexed)
         return;
     if (at != nullptr)

@@ -125,6 +125,7 @@ void check_body::statement_at(const char* at)
 
 void check_body::statement_end()
 {
+    end_value_lines();
     if (names_indexed)
         index_statement_end(current_position());
 }
@@ -138,6 +139,8 @@ void check_body::model_item()
 void check_body::model_block(bool open)
 {
     checked.in_model = open;
+    if (open)
+        names_in_short_lists();
     if (!names_indexed)
         return;
     if (open)

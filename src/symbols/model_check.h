@@ -35,8 +35,8 @@ struct text_ahead {
 };
 
 // The statements of a check's order findings.
-enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS };
-enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_STOCH_SIMUL };
+enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS, BLOCK_MSHOCKS };
+enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL };
 
 // Begins a check of `file`, whose lines `lines` counts and whose last match
 // `token_text` points to as it is read: the hooks run from now on.
@@ -64,6 +64,9 @@ void statement_end();
 void model_item();
 void model_block(bool open);
 void value_block(check_block block);
+void value_line(const var* target, const void* written);
+void sigma_e();
+void parameter_lead();
 void periods_statement();
 void period_range(int first, int last, bool range, const void* first_text);
 void command(check_command_kind command);
@@ -202,7 +205,7 @@ inline void check_model_item()
         check_body::model_item();
 }
 
-// The model block begins or has ended.
+// The model block begins, once its variables are numbered, or has ended.
 inline void check_model_block(bool open)
 {
     if (check_only)
@@ -214,6 +217,29 @@ inline void check_value_block(check_block block)
 {
     if (check_only)
         check_body::value_block(block);
+}
+
+// A value line of an initval or endval block gives `target` (null for a
+// parameter) its value; `written` is the token of its name.
+inline void check_value_line(const var* target, const void* written)
+{
+    if (check_only)
+        check_body::value_line(target, written);
+}
+
+// A Sigma_e statement begins.
+inline void check_sigma_e()
+{
+    if (check_only)
+        check_body::sigma_e();
+}
+
+// The parameter read last is given a lead or lag other than 0, which the
+// program does not write.
+inline void check_parameter_lead()
+{
+    if (check_only)
+        check_body::parameter_lead();
 }
 
 // A periods statement.
@@ -231,7 +257,7 @@ inline void check_period_range(int first, int last, bool range, const void* firs
         check_body::period_range(first, last, range, first_text);
 }
 
-// A steady, resol, simul or stoch_simul statement.
+// A steady, resol or simul statement.
 inline void check_command(check_command_kind command)
 {
     if (check_only)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct declaration_marks {
 // The order of the statements (check_order.cpp): whether a solution is
 // asked for, the first value block and its kind, the first block of
 // deterministic shocks, whether an initval block and a periods statement
-// have been read.
+// have been read; the line of the last block of deterministic shocks that
+// no simul, initval or endval has followed yet.
 struct order_marks {
     bool solution_wanted = false;
     const char* first_value_block = nullptr;
@@ -35,27 +37,60 @@ struct order_marks {
     int shocks_line = 0;
     bool initval_read = false;
     bool periods_read = false;
+    int unsimulated_shocks_line = 0;
+};
+
+// The value lines of the open initval or endval block (check_values.cpp):
+// whether one is open and which, how many of its lines have been read, the
+// value line each variable was first given a value by (by entry id: its
+// number in the block and the line of the file it stands on), and the uses
+// of variables that had no value yet in the block where they were read:
+// the entry's id, the place and the number of the value line.
+struct value_set {
+    int index;
+    int line;
+};
+
+struct value_use {
+    int id;
+    source_position at;
+    int line;
+};
+
+struct value_marks {
+    bool open = false;
+    bool endval = false;
+    int lines = 0;
+    std::unordered_map<int, value_set> first_set;
+    std::vector<value_use> uses;
 };
 
 // Names read in blocks (check_names.cpp): names defined on '#' lines,
-// folded to lower case, and the finding about the last undeclared name,
-// while it is the last one.
+// folded to lower case, the finding about the last undeclared name, while
+// it is the last one; the parameter read last and its place, where a lead
+// or lag given to it stands, and the place of the last such lead reported
+// (check_numbers.cpp), which a loop gives once per pass.
 struct name_marks {
     std::unordered_set<std::string> locals;
     std::size_t last_unknown = static_cast<std::size_t>(-1);
     std::string last_unknown_name;
+    const var* last_parameter = nullptr;
+    source_position last_parameter_at;
+    source_position parameter_lead_reported;
 };
 
 // Copied statements (check_copied.cpp): whether the first '=' of the one
-// being read has been passed, whether a string is open, the word under way;
-// the names written after an '=' of any copied statement, folded to lower
-// case. And a copied statement that begins name = ..., while it is read,
-// for the index of names: the name's place and length, and the value after
-// the '='.
+// being read has been passed, whether a string is open, the word under way,
+// whether it is the statement's first and the statement assigns to it; the
+// names that copied statements use, folded to lower case. And a copied
+// statement that begins name = ..., while it is read, for the index of
+// names: the name's place and length, and the value after the '='.
 struct copied_marks {
     bool after_equals = false;
     bool in_string = false;
     std::string word;
+    bool first_word = false;
+    bool assigns_first_word = false;
     std::unordered_set<std::string> uses;
     bool assignment_open = false;
     source_position assignment_at;
@@ -75,6 +110,7 @@ struct model_check_state {
     // The names of the command's name list being read (check_lists.cpp).
     std::vector<const char*> listed;
     copied_marks copied;
+    value_marks values;
 };
 
 extern model_check_state checked;
@@ -93,6 +129,16 @@ bool is_used(const var& v);
 // the file ends too.
 void end_copied_word();
 void end_assignment();
+
+// The model block numbers its variables: names that its lists keep as one
+// (check_declarations.cpp).
+void names_in_short_lists();
+
+// An initval (or endval) block begins; variable `v` is read at `at` in
+// one of its value lines; the block has ended (check_values.cpp).
+void begin_value_lines(bool endval);
+void note_value_use(const var& v, const char* at);
+void end_value_lines();
 
 // Reading the bytes ahead of a match one by one, up to the end of the
 // buffer (text_ahead, symbols/model_check.h): `taken` of them are read.

@@ -230,6 +230,8 @@ void set_ll1(token* p_v, int i)
 
 void record_lead_lag(int endo_exo, int nbr, int i)
 {
+    if (endo_exo == KIND_PARAM && i != 0)
+        check_parameter_lead();
     if (frozen)
         return;
     switch (endo_exo) {
