@@ -41,6 +41,12 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
         return;
     bool local = checked.in_model && marks.locals.count(key) != 0;
     int length = static_cast<int>(name.size());
+    // steady; in an initval block: its 'end;' is missing.
+    if (keyword_in_open_block(name, here)) {
+        if (names_indexed)
+            index_name(here, length, 0, NAME_UNDECLARED);
+        return;
+    }
     if (next == '(') {
         // A call, unless what is in the parentheses is a lead or lag: a
         // number or a loop index, with a sign or none, after a name that

@@ -115,17 +115,19 @@ void check_body::text_before(const void* key, const char* at, int back)
     note_position(key, here);
 }
 
-void check_body::statement_at(const char* at)
+void check_body::statement_at(const char* at, int length, text_ahead ahead)
 {
     note_statement(position_here(at));
     checked.listed.clear();
     if (names_indexed)
         index_statement(statement_position());
+    statement_begins(std::string_view(at, static_cast<std::size_t>(length)), ahead);
 }
 
 void check_body::statement_end()
 {
     end_value_lines();
+    checked.statement.block_open = false;
     if (names_indexed)
         index_statement_end(current_position());
 }

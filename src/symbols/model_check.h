@@ -49,7 +49,7 @@ void reset_model_check();
 namespace check_body {
 void text_at(const void* key, const char* at);
 void text_before(const void* key, const char* at, int back);
-void statement_at(const char* at);
+void statement_at(const char* at, int length, text_ahead ahead);
 void declaration(std::string_view name, int endo_exo);
 void range(std::string_view name1, std::string_view name2, const name_range& range, int endo_exo);
 void unknown_name(std::string_view name, const char* at, text_ahead ahead, bool pound_line);
@@ -72,6 +72,7 @@ void period_range(int first, int last, bool range, const void* first_text);
 void command(check_command_kind command);
 void listed_name(const char* name);
 void listed_names(const char* command, bool parameters);
+void parse_error(const char* name, std::string_view block_word, bool at_end);
 void finish();
 
 // The statement keyword that `word` misses by one letter added, dropped or
@@ -99,11 +100,11 @@ inline void check_text_before(const void* key, const char* at, int back)
         check_body::text_before(key, at, back);
 }
 
-// A statement keyword at `at`.
-inline void check_statement_at(const char* at)
+// A statement keyword of `length` bytes at `at`, `ahead` after it.
+inline void check_statement_at(const char* at, int length, text_ahead ahead)
 {
     if (check_only)
-        check_body::statement_at(at);
+        check_body::statement_at(at, length, ahead);
 }
 
 // A name about to enter the table with kind `endo_exo`: its place, whether
@@ -277,6 +278,15 @@ inline void check_listed_names(const char* command, bool parameters)
 {
     if (check_only)
         check_body::listed_names(command, parameters);
+}
+
+// The parser stops at the token it read last: the name `name` (null for
+// another token), a word of blocks that is also a statement keyword
+// (`block_word`: var, periods), or the end of the file (`at_end`).
+inline void check_parse_error(const char* name, std::string_view block_word, bool at_end)
+{
+    if (check_only)
+        check_body::parse_error(name, block_word, at_end);
 }
 
 // The checks over the whole file, once it has been read to its end.

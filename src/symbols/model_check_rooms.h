@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ground/findings.h"
+#include "symbols/model_check.h"
 
 struct var;
 
@@ -98,6 +99,13 @@ struct copied_marks {
     std::string assignment_value;
 };
 
+// The statement being read (check_statements.cpp): its keyword as
+// written, and whether it is a block whose 'end;' has not been read.
+struct statement_marks {
+    std::string keyword;
+    bool block_open = false;
+};
+
 struct model_check_state {
     // Whether the model block is being read.
     bool in_model = false;
@@ -111,6 +119,7 @@ struct model_check_state {
     std::vector<const char*> listed;
     copied_marks copied;
     value_marks values;
+    statement_marks statement;
 };
 
 extern model_check_state checked;
@@ -129,6 +138,12 @@ bool is_used(const var& v);
 // the file ends too.
 void end_copied_word();
 void end_assignment();
+
+// A statement begins with `keyword`, `ahead` after it; a name of a block
+// that is a statement keyword, at `at`: whether it is reported as a block
+// left open (check_statements.cpp).
+void statement_begins(std::string_view keyword, text_ahead ahead);
+bool keyword_in_open_block(std::string_view name, source_position at);
 
 // The model block numbers its variables: names that its lists keep as one
 // (check_declarations.cpp).
