@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ground/findings.h"
-#include "symbols/model_check.h"
 
 struct var;
+struct text_ahead;
 
 // Declarations (check_declarations.cpp): per entry, by its number in
 // declaration order, its place and whether it is used; the place of the
