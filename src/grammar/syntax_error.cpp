@@ -87,7 +87,7 @@ void report_syntax_error(const std::vector<const char*>& options)
 {
     int kind = lookahead_kind();
     check_parse_error(kind == NAME ? yylval.string : nullptr,
-                      kind == VAR ? "var" : kind == PERIODS ? "periods" : "", kind <= 0);
+                      kind == VAR ? "var" : kind == PERIODS ? "periods" : "", yytext, kind <= 0);
     std::string words = "parse error at " + found_token(!options.empty());
     if (!options.empty())
         words += ": this statement's options are " + option_list(options);

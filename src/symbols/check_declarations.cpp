@@ -4,6 +4,7 @@
 // is read, names never used and endogenous variables without a start
 // value.
 #include <string>
+#include <vector>
 
 #include "ground/findings.h"
 #include "ground/options.h"
@@ -54,33 +55,61 @@ void check_body::declaration(std::string_view name, int endo_exo)
 // each name unless _longnames asks for string arrays.
 constexpr std::size_t list_name_length = 8;
 
+// Names that the lists cut to one (`members`, in name order, as many as
+// `distinct` names apart from those declared twice): one finding, at the
+// second of them to be declared.
+static void report_cut_names(const std::vector<const var*>& members, std::size_t distinct)
+{
+    const var* first = members[0];
+    for (const var* v : members)
+        if (v->id < first->id)
+            first = v;
+    std::string first_name = name_folded(first->name);
+    const var* second = nullptr;
+    for (const var* v : members)
+        if (name_folded(v->name) != first_name && (second == nullptr || v->id < second->id))
+            second = v;
+    std::string others =
+        distinct > 2 ? " (and " + std::to_string(distinct - 2) + " other names)" : "";
+    add_finding(position_of_entry(*second), false,
+                quoted(second->name) + " and " + quoted(first->name) + " of line " +
+                    std::to_string(position_of_entry(*first).line) + others +
+                    " are one name in the program's lists, " +
+                    quoted(first_name.substr(0, list_name_length)) +
+                    ", which keep eight characters of a name: _longnames; before the model block "
+                    "keeps them apart");
+}
+
 void names_in_short_lists()
 {
     if (longname)
         return;
     // In name order, the names that begin alike lie together.
-    const var* first = nullptr;
-    std::string first_key;
+    std::vector<const var*> members;
+    std::string cut;
+    std::size_t distinct = 0;
+    std::string last;
+    auto close_group = [&] {
+        if (distinct > 1)
+            report_cut_names(members, distinct);
+        members.clear();
+        distinct = 0;
+    };
     for (const var* v : vars_by_name()) {
         if (v->endo_exo != KIND_ENDO && v->endo_exo != KIND_EXO && v->endo_exo != KIND_RECUR)
             continue;
         std::string key = name_folded(v->name);
-        std::string cut = key.substr(0, list_name_length);
-        if (first == nullptr || cut != first_key) {
-            first = v;
-            first_key = cut;
-            continue;
+        if (members.empty() || key.compare(0, list_name_length, cut) != 0) {
+            close_group();
+            cut = key.substr(0, list_name_length);
         }
         // A name declared twice is reported as such.
-        if (key == name_folded(first->name))
-            continue;
-        add_finding(position_of_entry(*v), false,
-                    quoted(v->name) + " and " + quoted(first->name) + " of line " +
-                        std::to_string(position_of_entry(*first).line) +
-                        " are one name in the program's lists, " + quoted(cut) +
-                        ", which keep eight characters of a name: _longnames; before the model "
-                        "block keeps them apart");
+        if (members.empty() || key != last)
+            ++distinct;
+        members.push_back(v);
+        last = key;
     }
+    close_group();
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,

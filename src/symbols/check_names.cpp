@@ -42,7 +42,7 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
     bool local = checked.in_model && marks.locals.count(key) != 0;
     int length = static_cast<int>(name.size());
     // steady; in an initval block: its 'end;' is missing.
-    if (keyword_in_open_block(name, here)) {
+    if (keyword_in_open_block(name, at)) {
         if (names_indexed)
             index_name(here, length, 0, NAME_UNDECLARED);
         return;
@@ -109,13 +109,24 @@ void check_body::unknown_name(std::string_view name, const char* at, text_ahead 
                 quoted(name) + " is not declared; it is copied into the program as it stands");
 }
 
+void withdraw_unknown(std::string_view name)
+{
+    name_marks& marks = checked.names;
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    if (marks.last_unknown == none || marks.last_unknown + 1 != finding_count() ||
+        marks.last_unknown_name != name)
+        return;
+    withdraw_finding(marks.last_unknown);
+    // The next finding takes its number.
+    marks.last_unknown = none;
+    marks.last_unknown_name.clear();
+}
+
 void check_body::loop_index(std::string_view name)
 {
-    const name_marks& marks = checked.names;
     if (names_indexed)
         index_loop_head(position_of(name.data()), static_cast<int>(name.size()));
-    if (marks.last_unknown + 1 == finding_count() && marks.last_unknown_name == name)
-        withdraw_finding(marks.last_unknown);
+    withdraw_unknown(name);
 }
 
 void check_body::use(const var* v, const char* at)

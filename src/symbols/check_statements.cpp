@@ -49,30 +49,31 @@ void statement_begins(std::string_view keyword, text_ahead ahead)
                                       : ", since a keyword needs no blank after it"));
 }
 
-bool keyword_in_open_block(std::string_view name, source_position at)
+bool keyword_in_open_block(std::string_view name, const char* at)
 {
-    if (!checked.statement.block_open || !check_body::is_statement_keyword(name))
+    // A statement after a missing 'end;' begins its line.
+    if (!checked.statement.block_open || !check_body::is_statement_keyword(name) ||
+        !begins_line(at))
         return false;
-    add_finding(at, false,
+    add_finding(position_here(at), false,
                 quoted(name) + " begins a statement, but " + open_block() +
                     " has no 'end;' before it");
     return true;
 }
 
-void check_body::parse_error(const char* name, std::string_view block_word, bool at_end)
+void check_body::parse_error(const char* name, std::string_view block_word, const char* word_at,
+                             bool at_end)
 {
     const statement_marks& statement = checked.statement;
-    const name_marks& names = checked.names;
     // The parser stops at the undeclared name it has just read.
-    if (name != nullptr && names.last_unknown + 1 == finding_count() &&
-        names.last_unknown_name == name)
-        withdraw_finding(names.last_unknown);
+    if (name != nullptr)
+        withdraw_unknown(name);
     if (!statement.block_open)
         return;
     std::string block = name_folded(statement.keyword);
     // In a shock block var and periods begin its entries.
     if (!block_word.empty() && block != "shocks" && block != "mshocks")
-        keyword_in_open_block(block_word, current_position());
+        keyword_in_open_block(block_word, word_at);
     if (at_end)
         add_finding(statement_position(), false,
                     "this " + block + " block has no 'end;': the file ends inside it");

@@ -72,7 +72,7 @@ void period_range(int first, int last, bool range, const void* first_text);
 void command(check_command_kind command);
 void listed_name(const char* name);
 void listed_names(const char* command, bool parameters);
-void parse_error(const char* name, std::string_view block_word, bool at_end);
+void parse_error(const char* name, std::string_view block_word, const char* word_at, bool at_end);
 void finish();
 
 // The statement keyword that `word` misses by one letter added, dropped or
@@ -282,11 +282,13 @@ inline void check_listed_names(const char* command, bool parameters)
 
 // The parser stops at the token it read last: the name `name` (null for
 // another token), a word of blocks that is also a statement keyword
-// (`block_word`: var, periods), or the end of the file (`at_end`).
-inline void check_parse_error(const char* name, std::string_view block_word, bool at_end)
+// (`block_word`: var, periods), read at `word_at`, or the end of the file
+// (`at_end`).
+inline void check_parse_error(const char* name, std::string_view block_word, const char* word_at,
+                              bool at_end)
 {
     if (check_only)
-        check_body::parse_error(name, block_word, at_end);
+        check_body::parse_error(name, block_word, word_at, at_end);
 }
 
 // The checks over the whole file, once it has been read to its end.

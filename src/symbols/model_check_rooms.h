@@ -139,11 +139,16 @@ bool is_used(const var& v);
 void end_copied_word();
 void end_assignment();
 
+// Takes back the finding about the undeclared name `name` while it is the
+// last finding (check_names.cpp): it was a loop's index, or the parser
+// stopped at it, and nothing copies it.
+void withdraw_unknown(std::string_view name);
+
 // A statement begins with `keyword`, `ahead` after it; a name of a block
-// that is a statement keyword, at `at`: whether it is reported as a block
-// left open (check_statements.cpp).
+// that is a statement keyword, at `at` in the scanner's buffer: whether it
+// is reported as a block left open (check_statements.cpp).
 void statement_begins(std::string_view keyword, text_ahead ahead);
-bool keyword_in_open_block(std::string_view name, source_position at);
+bool keyword_in_open_block(std::string_view name, const char* at);
 
 // The model block numbers its variables: names that its lists keep as one
 // (check_declarations.cpp).

@@ -115,6 +115,8 @@ TEST(CheckedStatements, EveryFindingOfTheStatementsAfterTheModelBlock)
          "model.mod:9:1: warning: 'osr' begins a statement, but the optim_weights block of line 7 "
          "has no 'end;' before it\n"
          "model.mod:9:1: error: parse error at the name 'osr', which is not declared\n"},
+        // Within a line it is no statement that begins.
+        {"initval;\ny = 1 periods 20;\n", "model.mod:8:7: error: parse error at 'periods'\n"},
         {"endval;\ny = 1;\n",
          "model.mod:7:1: warning: this endval block has no 'end;': the file ends inside it\n"
          "model.mod:9:1: error: parse error at the end of the file\n"},
