@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -107,28 +108,26 @@ bool check_body::is_statement_keyword(std::string_view word)
     return false;
 }
 
-void check_body::copied_statement(const char* at, int length, text_ahead ahead)
+namespace {
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The character after the statement's first word and its blanks, at
+// `offset`, decides what the statement is.
+void decide_head(char next, long long offset)
 {
     copied_marks& c = checked.copied;
-    end_assignment();
-    c.after_equals = false;
-    c.in_string = false;
-    c.word.clear();
-    copied_text(at, length);
-
-    std::string_view begun(at, static_cast<std::size_t>(length));
-    if (begun.empty() || !is_name_char(begun[0]) || (begun[0] >= '0' && begun[0] <= '9'))
+    c.head_open = false;
+    // What the scanner had not read when the statement began is not looked
+    // at: no finding then.
+    if (next == '\0' || offset >= c.head_seen_end)
         return;
-    ahead_reader r{ahead.next, ahead.at};
-    std::string word = std::string(begun) + take_name(r);
-    skip_blanks(r);
-    // What lies past the buffer's end is not known: no finding then.
-    char next = peek(r);
-    if (next == '\0')
-        return;
-    source_position here = position_here(at);
+    const std::string& word = c.head_word;
     if (name_folded(word) == "end" && next == ';') {
-        add_finding(here, false,
+        add_finding(c.head_at, false,
                     "'end;' here closes no block: copied as GAUSS text, it ends the program "
                     "before the statements after it");
         return;
@@ -137,25 +136,73 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     if (next == '=') {
         if (names_indexed) {
             c.assignment_open = true;
-            c.assignment_at = here;
+            c.assignment_at = c.head_at;
             c.assignment_length = static_cast<int>(word.size());
             c.assignment_value.clear();
         }
         return;
     }
-    std::string_view keyword = near_keyword(word);
+    std::string_view keyword = check_body::near_keyword(word);
     if (!keyword.empty())
-        add_finding(here, false,
+        add_finding(c.head_at, false,
                     quoted(word) + " is no statement of the model language, so the statement "
                                    "is copied into the program as GAUSS text: is " +
                         quoted(keyword) + " meant?");
 }
 
-void check_body::copied_text(const char* text, int length)
+// A character of the statement while its first word and what follows it
+// are read.
+void head_char(char ch, long long offset)
 {
     copied_marks& c = checked.copied;
-    for (int i = 0; i < length; ++i) {
+    if (offset >= c.head_seen_end) {
+        c.head_open = false;
+        return;
+    }
+    if (!c.head_word_done) {
+        if (is_name_char(ch)) {
+            c.head_word += ch;
+            return;
+        }
+        c.head_word_done = true;
+    }
+    if (!is_blank(ch))
+        decide_head(ch, offset);
+}
+
+} // namespace
+
+void copied_begins(std::string_view text, long long offset)
+{
+    copied_marks& c = checked.copied;
+    end_assignment();
+    c.after_equals = false;
+    c.in_string = false;
+    c.word.clear();
+    c.head_open = false;
+    copied_goes_on(text, offset);
+    if (text.empty() || !is_name_char(text[0]) || (text[0] >= '0' && text[0] <= '9'))
+        return;
+    c.head_open = true;
+    c.head_word_done = false;
+    c.head_word = std::string(text);
+    c.head_at = position_here(text.data());
+    c.head_seen_end = scanned.bytes_read;
+    c.head_next = offset + static_cast<long long>(text.size());
+}
+
+void copied_goes_on(std::string_view text, long long offset)
+{
+    copied_marks& c = checked.copied;
+    // A carriage return that the scanner dropped is a blank to the first
+    // word.
+    if (c.head_open && offset != c.head_next)
+        head_char('\r', c.head_next);
+    c.head_next = offset + static_cast<long long>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
         char ch = text[i];
+        if (c.head_open)
+            head_char(ch, offset + static_cast<long long>(i));
         if (c.assignment_open) {
             if (ch == ';' || ch == '\n')
                 end_assignment();
@@ -176,4 +223,16 @@ void check_body::copied_text(const char* text, int length)
         else if (ch == '=')
             c.after_equals = true;
     }
+}
+
+// A comment where the first word's end is awaited: the word ends there.
+void copied_meets_comment(long long offset)
+{
+    if (checked.copied.head_open)
+        decide_head('/', offset);
+}
+
+void copied_head_ends()
+{
+    checked.copied.head_open = false;
 }

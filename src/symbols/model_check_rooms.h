@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 
 struct var;
 
@@ -37,13 +38,52 @@ struct order_marks {
     bool periods_read = false;
 };
 
+constexpr std::size_t no_finding = static_cast<std::size_t>(-1);
+
+// An undeclared name whose meaning the tokens after it decide: a name
+// before '$' is the base of an indexed name, a name before '(' may be
+// written with a lead (a call, then), a name before '=' on a '#' line is
+// defined there. Its finding waits until they are read; its entry in the
+// index of names is made at once and changed then.
+struct name_ahead {
+    enum stage_kind { CLOSED, AFTER_NAME, AFTER_OPEN, AFTER_SIGN, AFTER_INSIDE, AFTER_EQUALS };
+    stage_kind stage = CLOSED;
+    std::string key;     // the name, folded to lower case
+    std::string written; // the name and what is read of its parentheses
+    source_position at;
+    bool local = false;      // a name defined on a '#' line before
+    bool pound_line = false; // read on a '#' line
+    // What the scanner had read when it met the name: the tokens after it
+    // are looked at up to there. The end of the last token looked at.
+    long long seen_end = 0;
+    long long last_end = 0;
+    std::size_t entry = no_finding; // its entry in the index of names, if any
+    // A loop head whose index was read as an undeclared name, reduced while
+    // this name waits, and the number of findings then.
+    std::string loop_index;
+    std::size_t findings_at_loop_index = 0;
+};
+
 // Names read in blocks (check_names.cpp): names defined on '#' lines,
-// folded to lower case, and the finding about the last undeclared name,
-// while it is the last one.
+// folded to lower case, the finding about the last undeclared name, while
+// it is the last one, and the name that waits on the tokens after it.
 struct name_marks {
     std::unordered_set<std::string> locals;
-    std::size_t last_unknown = static_cast<std::size_t>(-1);
+    std::size_t last_unknown = no_finding;
     std::string last_unknown_name;
+    name_ahead ahead;
+};
+
+// A number glued to a name (check_numbers.cpp), while the token after it
+// is awaited: its text and place, where that token must begin, and what the
+// scanner had read when it met the number.
+struct glued_ahead {
+    bool open = false;
+    std::string number;
+    source_position at;
+    long long number_end = 0;
+    long long seen_end = 0;
+    bool exponent_letter = false;
 };
 
 // Copied statements (check_copied.cpp): whether the first '=' of the one
@@ -53,6 +93,16 @@ struct name_marks {
 // for the index of names: the name's place and length, and the value after
 // the '='.
 struct copied_marks {
+    // The statement's first word and the character after it and its blanks
+    // decide what it is; while they are read, `head_open`: the word, whether
+    // it has ended, the statement's place, what the scanner had read when
+    // the statement began, and where its next text is to begin.
+    bool head_open = false;
+    bool head_word_done = false;
+    std::string head_word;
+    source_position head_at;
+    long long head_seen_end = 0;
+    long long head_next = 0;
     bool after_equals = false;
     bool in_string = false;
     std::string word;
@@ -66,12 +116,16 @@ struct copied_marks {
 struct model_check_state {
     // Whether the model block is being read.
     bool in_model = false;
+    // The parse has stopped, and the scanner reads on only for the name or
+    // number that waits on the tokens after it: nothing else is noted.
+    bool past_stop = false;
     declaration_marks declarations;
     order_marks order;
     name_marks names;
     // The places of leads and lags already reported (check_numbers.cpp): a
     // loop resolves one written lead once per pass.
     std::unordered_set<std::uint64_t> far_leads;
+    glued_ahead glued;
     // The names of the command's name list being read (check_lists.cpp).
     std::vector<const char*> listed;
     copied_marks copied;
@@ -86,25 +140,33 @@ std::string quoted(std::string_view s);
 
 // The place where entry `v` was declared, and whether it is used.
 source_position position_of_entry(const var& v);
-void mark_used(const var* v);
 bool is_used(const var& v);
+inline void mark_used(int id)
+{
+    auto& used = checked.declarations.used;
+    std::size_t at = static_cast<std::size_t>(id);
+    if (at >= used.size())
+        used.resize(at + 1, 0);
+    used[at] = 1;
+}
 
 // The ends of a copied statement's word and assignment, which the end of
 // the file ends too.
 void end_copied_word();
 void end_assignment();
 
-// Reading the bytes ahead of a match one by one, up to the end of the
-// buffer (text_ahead, symbols/model_check.h): `taken` of them are read.
-struct ahead_reader {
-    char next;
-    const char* at;
-    std::size_t taken = 0;
-    bool ended = false;
-};
-
-char peek(const ahead_reader& r);
-char take(ahead_reader& r);
-void skip_blanks(ahead_reader& r);
-// The name characters ahead, taken.
-std::string take_name(ahead_reader& r);
+// The rooms' part of a token record and its text: the name or the number
+// that waits on the tokens after it looks at it; a copied statement
+// begins, goes on, or meets a comment.
+void name_ahead_meets(const token_record& record, std::string_view text);
+void glued_ahead_meets(const token_record& record, std::string_view text);
+void copied_begins(std::string_view text, long long offset);
+void copied_goes_on(std::string_view text, long long offset);
+void copied_meets_comment(long long offset);
+// Whether a name or number waits on the tokens after it.
+bool name_ahead_waits();
+bool glued_ahead_waits();
+// The input has ended while they wait.
+void name_ahead_ends();
+void glued_ahead_ends();
+void copied_head_ends();

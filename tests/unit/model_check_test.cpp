@@ -1,8 +1,12 @@
 // The check's test of a copied statement's first word against the
-// statement keywords.
+// statement keywords, and the findings that the tokens after a name or a
+// number decide.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "symbols/model_check.h"
+#include "test_streams.h"
 
 namespace {
 
@@ -61,6 +65,34 @@ TEST(NearKeyword, OneEditFromAKeywordOfFiveLettersOrMore)
     };
     for (const auto& c : cases)
         EXPECT_EQ(check_body::near_keyword(c.word), c.keyword) << c.word;
+}
+
+// What follows an undeclared name or a number tells what it is, also where
+// the parse stops at it: a check then reads on for it. A loop head whose
+// index was read as an undeclared name takes that name's finding back
+// while it is the last one, which the name read after the head decides.
+TEST(TokensAfter, DecideTheFindingsWhereTheParseStopsToo)
+{
+    const std::string head = "var y;\nmodel;\ny = 1;\nend;\ninitval;\n";
+    const std::string stop = "model.mod:6:1: error: parse error at the name 'q', which is not declared\n";
+    struct Case {
+        std::string model;
+        std::string findings;
+    } cases[] = {
+        {head + "q ( - 12) = 2;\nend;\n",
+         "model.mod:6:1: warning: 'q' is not declared: 'q(-12)' is copied into the program as a call, "
+         "and its lead or lag is in no incidence\n" + stop},
+        {head + "q$i = 2;\nend;\n", stop},
+        {head + "q\n(1) = 2;\nend;\n",
+         "model.mod:6:1: warning: 'q' is not declared; it is copied into the program as it stands\n" + stop},
+        {head + "2q = 2;\nend;\n",
+         "model.mod:6:1: warning: '2q' is a number glued to a name: nothing multiplies them, and GAUSS "
+         "reads '2q' as one word\nmodel.mod:6:1: error: parse error at the number '2'\n"},
+        {"var y;\nmodel;\ndo j = 1 to 2\nxx$j = 1;\nendo;\nend;\n",
+         "model.mod:4:1: error: parse error at the name 'xx', which is not declared\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translate(c.model, run_as::check).messages, c.findings) << c.model;
 }
 
 } // namespace
