@@ -13,6 +13,7 @@
 #include "ground/options.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "ground/token_records.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
 #include "symbols/held_model.h"
@@ -48,9 +49,11 @@ void reset_translation()
     reset_pool();
     reset_var_table();
     reset_findings();
+    reset_token_records();
     reset_options();
     reset_report();
     reset_output();
+    read_on_before_fatal_end(scan_what_the_check_awaits);
 }
 
 int run_translation(std::FILE* model, std::FILE* program)
@@ -61,7 +64,9 @@ int run_translation(std::FILE* model, std::FILE* program)
         try {
             yyparse();
         } catch (const std::bad_alloc&) {
-            // An allocator that throws without asking the handler.
+            // An allocator that throws without asking the handler, maybe
+            // inside the scanner, which then reads no further.
+            read_on_before_fatal_end(nullptr);
             report_fatal(1, "KORVEL: out of memory\n");
         }
         check_finish();

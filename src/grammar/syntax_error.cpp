@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grammar/parser_state.h"
+#include "ground/findings.h"
 #include "ground/report.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
@@ -83,15 +84,29 @@ static std::string option_list(const std::vector<const char*>& options)
     return list;
 }
 
+// Where the token the parser found begins: its match without the blanks and
+// line end that some matches take before it (a = b, a line's '#'); at the
+// end of the file, the scanner's place.
+static source_position found_at()
+{
+    if (lookahead_kind() <= 0 || yytext == nullptr)
+        return {};
+    const char* p = yytext;
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    return *p == '\0' ? source_position{} : position_here(p);
+}
+
 void report_syntax_error(const std::vector<const char*>& options)
 {
+    source_position at = found_at();
     int kind = lookahead_kind();
     check_parse_error(kind == NAME ? yylval.string : nullptr,
                       kind == VAR ? "var" : kind == PERIODS ? "periods" : "", yytext, kind <= 0);
     std::string words = "parse error at " + found_token(!options.empty());
     if (!options.empty())
         words += ": this statement's options are " + option_list(options);
-    report_fatal_explained(1, {}, words, "%s at line %d\n", "parse error", yylineno);
+    report_fatal_explained(1, at, words, "%s at line %d\n", "parse error", yylineno);
 }
 
 void yyerror(const char* s)

@@ -29,11 +29,16 @@ source_position statement_at;
 
 } // namespace
 
+long long offset_of_text(const char* text)
+{
+    return scanned.bytes_read - *scanned.buffer_bytes + (text - scanned.buffer);
+}
+
 int column_of(const char* text)
 {
     if (scanned.buffer == nullptr || scanned.buffer_bytes == nullptr || text == nullptr)
         return 0;
-    long long offset = scanned.bytes_read - *scanned.buffer_bytes + (text - scanned.buffer);
+    long long offset = offset_of_text(text);
     if (offset < scanned.line_start)
         return 0;
     long long column = offset - scanned.line_start + 1;
@@ -147,8 +152,8 @@ std::size_t finding_count()
 
 void withdraw_finding(std::size_t index)
 {
-    if (index + 1 == findings.size())
-        findings.pop_back();
+    if (index < findings.size())
+        findings.erase(findings.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 static bool same_place(const source_position& a, const source_position& b)

@@ -35,6 +35,8 @@ struct scan_source {
 };
 extern scan_source scanned;
 
+// The offset in the file of `text`, a place in the scanner's buffer.
+long long offset_of_text(const char* text);
 // The column of `text`, a place in the scanner's buffer on the current
 // line; 0 when it lies on an earlier line (a match that spans newlines).
 int column_of(const char* text);
@@ -67,8 +69,7 @@ void add_finding(source_position at, bool error, const std::string& text);
 // Keeps each line of a translation message as a finding at `at` ({0, 0}:
 // the token being read), without its "Error: " or "WARNING: " lead.
 void add_message_findings(source_position at, bool error, const std::string& message);
-// The number of findings kept, and taking back the last one while it is
-// still the one at `index`.
+// The number of findings kept, and taking back the one at `index`.
 std::size_t finding_count();
 void withdraw_finding(std::size_t index);
 // Prints the findings sorted by line and then by column, those without a

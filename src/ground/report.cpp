@@ -13,6 +13,25 @@
 std::string fn_out;
 
 static bool error_seen = false;
+static void (*reader_before_fatal_end)() = nullptr;
+
+void read_on_before_fatal_end(void (*reader)())
+{
+    reader_before_fatal_end = reader;
+}
+
+// The place of a message that ends the run, and then what a check still
+// reads, which moves the scanner past that place.
+static source_position fatal_place(source_position at)
+{
+    if (!check_only)
+        return at;
+    if (at.line == 0)
+        at = current_position();
+    if (reader_before_fatal_end != nullptr)
+        reader_before_fatal_end();
+    return at;
+}
 
 // Every message on the standard output is printed here; a check keeps it
 // as findings at `at` ({0, 0}: the token being read) instead.
@@ -73,15 +92,17 @@ void report_error_at(source_position at, const char* format, ...)
 
 void report_fatal(int status, const char* format, ...)
 {
+    source_position at = fatal_place({});
     std::va_list args;
     va_start(args, format);
-    print_message({}, true, format, args);
+    print_message(at, true, format, args);
     va_end(args);
     end_run(status);
 }
 
 void report_fatal_at(int status, source_position at, const char* format, ...)
 {
+    at = fatal_place(at);
     std::va_list args;
     va_start(args, format);
     print_message(at, true, format, args);
@@ -93,7 +114,7 @@ void report_fatal_explained(int status, source_position at, const std::string& w
                             const char* format, ...)
 {
     if (check_only) {
-        add_finding(at, true, words);
+        add_finding(fatal_place(at), true, words);
     } else {
         std::va_list args;
         va_start(args, format);
@@ -138,6 +159,7 @@ bool error_noted()
 void reset_report()
 {
     error_seen = false;
+    reader_before_fatal_end = nullptr;
     std::string().swap(fn_out);
     // A message lost in an earlier run is that run's failure, not this one's.
     std::clearerr(stdout);

@@ -43,6 +43,12 @@ void report_names_warning(source_position at, const std::string& head, const std
 [[noreturn]] void report_fatal_on_stderr(int status, const char* message,
                                          source_position at = {}, const std::string& words = {});
 
+// What a check reads before a run ends at once with one of the messages
+// above, once the message's place is known: the tokens after a name or a
+// number whose finding waits on them (the scanner's, set by the driver).
+// The scanner's own failures end without it.
+void read_on_before_fatal_end(void (*reader)());
+
 // Whether report_error was called.
 bool error_noted();
 // Puts the reporting path back as a new run finds it: no error noted, no

@@ -15,6 +15,10 @@ int yylex();
 // as they stand into the held model itself, and return PIECES for them,
 // followed by the token that ended the run.
 void pieces_may_follow();
+// The parse has stopped at or just after a name or number whose finding
+// waits on the tokens after it: a check reads them from what the buffer
+// holds, without reading more input, and notes nothing else.
+void scan_what_the_check_awaits();
 // Puts the scanner back as a new run finds it: no input and no copy
 // stream (the caller sets yyin and yyout), its buffers given back, the
 // first state, line 1, no run of pieces and nothing waiting.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -54,41 +55,68 @@ bool is_gauss_word(std::string_view word)
     return false;
 }
 
-// Whether what follows a statement's first word assigns to it: an '=' that
-// is no '==', after an index in brackets or none (alpha = 0.36;
-// delta[1] = 0.1;). What lies past the buffer's end assigns nothing.
-bool assigns(ahead_reader r)
-{
-    skip_blanks(r);
-    if (peek(r) == '[') {
-        while (peek(r) != ']' && peek(r) != '\0' && peek(r) != ';' && peek(r) != '\n')
-            take(r);
-        if (take(r) != ']')
-            return false;
-        skip_blanks(r);
-    }
-    if (take(r) != '=')
-        return false;
-    return peek(r) != '=';
-}
-
 // Longer values are not kept.
 constexpr std::size_t assignment_value_limit = 200;
 
 } // namespace
 
+// The statement's first word is a use unless the statement assigns to it.
+void settle_first_word(bool use)
+{
+    copied_marks& c = checked.copied;
+    if (c.first_word_stage == copied_marks::FIRST_WORD_SETTLED)
+        return;
+    c.first_word_stage = copied_marks::FIRST_WORD_SETTLED;
+    if (use)
+        c.uses.insert(c.first_word);
+}
+
 // The end of a word of copied text: a name there is a use, unless the
-// statement assigns to it (alpha = 0.36;).
+// statement assigns to it (alpha = 0.36;), which what follows the first
+// word tells.
 void end_copied_word()
 {
     copied_marks& c = checked.copied;
     if (c.word.empty())
         return;
-    bool assigned = c.first_word && c.assigns_first_word;
-    c.first_word = false;
-    if (!assigned && !(c.word[0] >= '0' && c.word[0] <= '9'))
+    if (c.first_word_stage == copied_marks::FIRST_WORD_READ) {
+        c.first_word = name_folded(c.word);
+        c.first_word_stage = copied_marks::AFTER_FIRST_WORD;
+    } else if (!(c.word[0] >= '0' && c.word[0] <= '9')) {
         c.uses.insert(name_folded(c.word));
+    }
     c.word.clear();
+}
+
+// A character after the first word, outside strings, while it is not
+// known whether the statement assigns to the word: an '=' that is no '==',
+// after an index in brackets or none (alpha = 0.36; delta[1] = 0.1;).
+void first_word_char(char ch)
+{
+    copied_marks& c = checked.copied;
+    bool blank = ch == ' ' || ch == '\t' || ch == '\r';
+    switch (c.first_word_stage) {
+    case copied_marks::AFTER_FIRST_WORD:
+    case copied_marks::AFTER_INDEX:
+        if (ch == '=')
+            c.first_word_stage = copied_marks::AFTER_EQUALS;
+        else if (ch == '[' && c.first_word_stage == copied_marks::AFTER_FIRST_WORD)
+            c.first_word_stage = copied_marks::IN_INDEX;
+        else if (!blank)
+            settle_first_word(true);
+        break;
+    case copied_marks::IN_INDEX:
+        if (ch == ']')
+            c.first_word_stage = copied_marks::AFTER_INDEX;
+        else if (ch == ';' || ch == '\n')
+            settle_first_word(true);
+        break;
+    case copied_marks::AFTER_EQUALS:
+        settle_first_word(ch == '=');
+        break;
+    default:
+        break;
+    }
 }
 
 // The end of a copied assignment: its value is indexed when there is one
@@ -130,33 +158,26 @@ bool check_body::is_statement_keyword(std::string_view word)
     return false;
 }
 
-void check_body::copied_statement(const char* at, int length, text_ahead ahead)
+namespace {
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The character after the statement's first word and its blanks, at
+// `offset`, decides what the statement is.
+void decide_head(char next, long long offset)
 {
     copied_marks& c = checked.copied;
-    end_assignment();
-    c.after_equals = false;
-    c.in_string = false;
-    c.word.clear();
-    c.first_word = true;
-    c.assigns_first_word = false;
-
-    std::string_view begun(at, static_cast<std::size_t>(length));
-    if (begun.empty() || !is_name_char(begun[0]) || (begun[0] >= '0' && begun[0] <= '9')) {
-        copied_text(at, length);
+    c.head_open = false;
+    // What the scanner had not read when the statement began is not looked
+    // at: no finding then.
+    if (next == '\0' || offset >= c.head_seen_end)
         return;
-    }
-    ahead_reader r{ahead.next, ahead.at};
-    std::string word = std::string(begun) + take_name(r);
-    c.assigns_first_word = assigns(r);
-    copied_text(at, length);
-    skip_blanks(r);
-    // What lies past the buffer's end is not known: no finding then.
-    char next = peek(r);
-    if (next == '\0')
-        return;
-    source_position here = position_here(at);
+    const std::string& word = c.head_word;
     if (name_folded(word) == "end" && next == ';') {
-        add_finding(here, false,
+        add_finding(c.head_at, false,
                     "'end;' here closes no block: copied as GAUSS text, it ends the program "
                     "before the statements after it");
         return;
@@ -165,25 +186,77 @@ void check_body::copied_statement(const char* at, int length, text_ahead ahead)
     if (next == '=') {
         if (names_indexed) {
             c.assignment_open = true;
-            c.assignment_at = here;
+            c.assignment_at = c.head_at;
             c.assignment_length = static_cast<int>(word.size());
             c.assignment_value.clear();
         }
         return;
     }
-    std::string_view keyword = near_keyword(word);
+    std::string_view keyword = check_body::near_keyword(word);
     if (!keyword.empty())
-        add_finding(here, false,
+        add_finding(c.head_at, false,
                     quoted(word) + " is no statement of the model language, so the statement "
                                    "is copied into the program as GAUSS text: is " +
                         quoted(keyword) + " meant?");
 }
 
-void check_body::copied_text(const char* text, int length)
+// A character of the statement while its first word and what follows it
+// are read.
+void head_char(char ch, long long offset)
 {
     copied_marks& c = checked.copied;
-    for (int i = 0; i < length; ++i) {
+    if (offset >= c.head_seen_end) {
+        c.head_open = false;
+        return;
+    }
+    if (!c.head_word_done) {
+        if (is_name_char(ch)) {
+            c.head_word += ch;
+            return;
+        }
+        c.head_word_done = true;
+    }
+    if (!is_blank(ch))
+        decide_head(ch, offset);
+}
+
+} // namespace
+
+void copied_begins(std::string_view text, long long offset)
+{
+    copied_marks& c = checked.copied;
+    end_assignment();
+    settle_first_word(true);
+    c.after_equals = false;
+    c.in_string = false;
+    c.word.clear();
+    c.head_open = false;
+    bool named = !text.empty() && is_name_char(text[0]) && !(text[0] >= '0' && text[0] <= '9');
+    if (named)
+        c.first_word_stage = copied_marks::FIRST_WORD_READ;
+    copied_goes_on(text, offset);
+    if (!named)
+        return;
+    c.head_open = true;
+    c.head_word_done = false;
+    c.head_word = std::string(text);
+    c.head_at = position_here(text.data());
+    c.head_seen_end = scanned.bytes_read;
+    c.head_next = offset + static_cast<long long>(text.size());
+}
+
+void copied_goes_on(std::string_view text, long long offset)
+{
+    copied_marks& c = checked.copied;
+    // A carriage return that the scanner dropped is a blank to the first
+    // word.
+    if (c.head_open && offset != c.head_next)
+        head_char('\r', c.head_next);
+    c.head_next = offset + static_cast<long long>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
         char ch = text[i];
+        if (c.head_open)
+            head_char(ch, offset + static_cast<long long>(i));
         if (c.assignment_open) {
             if (ch == ';' || ch == '\n')
                 end_assignment();
@@ -195,13 +268,27 @@ void check_body::copied_text(const char* text, int length)
             continue;
         }
         if (is_name_char(ch)) {
+            first_word_char(ch);
             c.word += ch;
             continue;
         }
         end_copied_word();
+        first_word_char(ch);
         if (ch == '"')
             c.in_string = true;
         else if (ch == '=')
             c.after_equals = true;
     }
+}
+
+// A comment where the first word's end is awaited: the word ends there.
+void copied_meets_comment(long long offset)
+{
+    if (checked.copied.head_open)
+        decide_head('/', offset);
+}
+
+void copied_head_ends()
+{
+    checked.copied.head_open = false;
 }

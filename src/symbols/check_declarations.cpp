@@ -139,7 +139,11 @@ void check_body::range(std::string_view name1, std::string_view name2, const nam
 void check_body::finish()
 {
     end_copied_word();
+    settle_first_word(true);
     end_assignment();
+    // What a comment that never closes holds is no part of the model.
+    if (checked.statement.comment_unclosed)
+        return;
     const order_marks& order = checked.order;
     for (const var& v : var_list) {
         // A name declared again is found as its latest entry only.

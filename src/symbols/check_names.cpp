@@ -6,6 +6,7 @@
 
 #include "ground/findings.h"
 #include "ground/program_names.h"
+#include "ground/token_records.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -26,113 +27,262 @@ static bool is_gauss_function(std::string_view name)
     return functions.count(name) != 0;
 }
 
-void check_body::unknown_name(std::string_view name, const char* at, text_ahead ahead,
-                              bool pound_line)
+namespace {
+
+// What the tokens after the name showed it to be; or the parser stopped
+// at it, and nothing copies it.
+enum name_outcome { AS_IT_STANDS, NO_NAME, CALL_WITH_LEAD, DEFINED_HERE, PARSE_STOPS };
+
+// The finding about an undeclared name (a loop head's index, a name the
+// parser stopped at) is taken back while it is the last finding about an
+// undeclared name and the last finding of all, `findings` of them. Once
+// taken back, it is no longer the last one.
+void take_back_unknown(std::string_view name, std::size_t findings)
 {
+    name_marks& marks = checked.names;
+    if (marks.last_unknown == no_finding || marks.last_unknown + 1 != findings ||
+        marks.last_unknown_name != name)
+        return;
+    withdraw_finding(marks.last_unknown);
+    marks.last_unknown = no_finding;
+    marks.last_unknown_name.clear();
+}
+
+void decide(name_ahead& a, name_outcome outcome)
+{
+    name_marks& marks = checked.names;
+    a.stage = name_ahead::CLOSED;
+    bool stands = outcome == AS_IT_STANDS && !a.local;
+    switch (outcome) {
+    case AS_IT_STANDS:
+        // '#' definitions hold in the model's procedures, not in value
+        // lines.
+        if (a.local)
+            break;
+        marks.last_unknown = finding_count();
+        marks.last_unknown_name = a.written;
+        add_finding(a.at, false,
+                    quoted(a.written) + " is not declared; it is copied into the program as it stands");
+        break;
+    case NO_NAME:
+        if (a.entry != no_finding)
+            indexed_names.names.erase(indexed_names.names.begin() +
+                                      static_cast<std::ptrdiff_t>(a.entry));
+        break;
+    case CALL_WITH_LEAD: {
+        std::string name = a.written.substr(0, a.written.find('('));
+        if (a.local)
+            add_finding(a.at, false,
+                        quoted(a.written) + ": a name defined on a '#' line takes no lead or lag; "
+                                            "it is copied into the program as a call");
+        else
+            add_finding(a.at, false,
+                        quoted(name) + " is not declared: " + quoted(a.written) +
+                            " is copied into the program as a call, and its lead or lag is in "
+                            "no incidence");
+        break;
+    }
+    case DEFINED_HERE:
+        marks.locals.insert(a.key);
+        if (a.entry != no_finding)
+            indexed_names.names[a.entry].role = NAME_LOCAL;
+        // The line becomes an assignment in the model's procedures.
+        if (is_program_name(a.key))
+            add_finding(a.at, false,
+                        quoted(a.written) + ", defined on a '#' line, has a name that the "
+                                            "generated program uses for itself: in the model's "
+                                            "procedures it overwrites the program's own " +
+                            quoted(a.written));
+        break;
+    case PARSE_STOPS:
+        break;
+    }
+    // A loop head was reduced while the name waited: its index's finding
+    // is taken back as it would have been with this name's finding, if it
+    // has one, already made.
+    if (a.loop_index.empty())
+        return;
+    if (stands) {
+        if (a.written == a.loop_index)
+            take_back_unknown(a.loop_index, finding_count());
+    } else if (outcome != CALL_WITH_LEAD) {
+        take_back_unknown(a.loop_index, a.findings_at_loop_index);
+    }
+}
+
+bool is_sign(std::string_view text)
+{
+    return text == "+" || text == "-";
+}
+
+bool all_digits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The number or loop index that a lead or lag is.
+bool is_lead_inside(const token_record& record, std::string_view text)
+{
+    return record.kind == TOKEN_INDEX || (record.kind == TOKEN_NUMBER && all_digits(text));
+}
+
+} // namespace
+
+void check_body::unknown_name(std::string_view name, const char* at, bool pound_line)
+{
+    if (checked.past_stop)
+        return;
     name_marks& marks = checked.names;
     source_position here = position_here(at);
     note_position(name.data(), here);
-    ahead_reader r{ahead.next, ahead.at};
-    skip_blanks(r);
-    char next = peek(r);
-    // The base of an indexed name; GAUSS's own constant.
+    // GAUSS's own constant.
     std::string key = name_folded(name);
-    if (next == '$' || key == "pi")
+    if (key == "pi")
         return;
-    bool local = checked.in_model && marks.locals.count(key) != 0;
-    int length = static_cast<int>(name.size());
     // steady; in an initval block: its 'end;' is missing.
     if (keyword_in_open_block(name, at)) {
         if (names_indexed)
-            index_name(here, length, 0, NAME_UNDECLARED);
+            index_name(here, static_cast<int>(name.size()), 0, NAME_UNDECLARED);
         return;
     }
-    if (next == '(') {
-        // A call, unless what is in the parentheses is a lead or lag: a
-        // number or a loop index, with a sign or none, after a name that
-        // is none of GAUSS's functions.
-        if (is_gauss_function(key))
-            return;
-        std::string written(name);
-        written += take(r);
-        skip_blanks(r);
-        if (peek(r) == '+' || peek(r) == '-') {
-            written += take(r);
-            skip_blanks(r);
+    // Its finding waits on the tokens after it; its entry in the index of
+    // names is made now, in the order the names are read, and changed then.
+    name_ahead& a = marks.ahead;
+    a.stage = name_ahead::AFTER_NAME;
+    a.key = std::move(key);
+    a.written.assign(name.data(), name.size());
+    a.at = here;
+    a.local = checked.in_model && marks.locals.count(a.key) != 0;
+    a.pound_line = pound_line;
+    a.seen_end = scanned.bytes_read;
+    a.last_end = offset_of_text(at) + static_cast<long long>(name.size());
+    a.entry = no_finding;
+    a.loop_index.clear();
+    if (names_indexed) {
+        a.entry = indexed_names.names.size();
+        index_name(here, static_cast<int>(name.size()), 0,
+                   a.local ? NAME_LOCAL_USED : NAME_UNDECLARED);
+    }
+    check_body::await_tokens(true);
+}
+
+// The tokens after an undeclared name are looked at up to what the scanner
+// had read when it met the name, on the name's line, with no comment
+// between them: a lead or lag is '(' and a number or loop index, with a
+// sign or none, and ')'.
+void name_ahead_meets(const token_record& record, std::string_view text)
+{
+    name_ahead& a = checked.names.ahead;
+    if (a.stage == name_ahead::CLOSED)
+        return;
+    bool next_to_last = record.offset == a.last_end;
+    bool apart = scanned.line_start > a.last_end || record.kind == TOKEN_COMMENT;
+    bool seen = !apart && record.offset + record.length <= a.seen_end;
+    a.last_end = record.offset + record.length;
+    switch (a.stage) {
+    case name_ahead::AFTER_NAME:
+        if (apart || record.offset >= a.seen_end) {
+            decide(a, AS_IT_STANDS);
+        } else if (text == "$" || (text == "(" && is_gauss_function(a.key))) {
+            decide(a, NO_NAME);
+        } else if (text == "(") {
+            a.written += '(';
+            a.stage = name_ahead::AFTER_OPEN;
+        } else if (a.pound_line && text == "=") {
+            a.stage = name_ahead::AFTER_EQUALS;
+        } else {
+            decide(a, AS_IT_STANDS);
         }
-        std::string inside = take_name(r);
-        written += inside;
-        skip_blanks(r);
-        if (inside.empty() || take(r) != ')')
-            return;
-        bool number = inside.find_first_not_of("0123456789") == std::string::npos;
-        const var* index = number ? nullptr : var_search(inside);
-        if (!number && (index == nullptr || index->endo_exo != KIND_INDEX))
-            return;
-        written += ')';
-        if (names_indexed)
-            index_name(here, length, 0, local ? NAME_LOCAL_USED : NAME_UNDECLARED);
-        if (local)
-            add_finding(here, false,
-                        quoted(written) + ": a name defined on a '#' line takes no lead or lag; "
-                                          "it is copied into the program as a call");
-        else
-            add_finding(here, false,
-                        quoted(name) + " is not declared: " + quoted(written) +
-                            " is copied into the program as a call, and its lead or lag is "
-                            "in no incidence");
-        return;
-    }
-    if (pound_line && next == '=') {
-        take(r);
-        if (peek(r) != '=') {
-            marks.locals.insert(key);
-            if (names_indexed)
-                index_name(here, length, 0, NAME_LOCAL);
-            // The line becomes an assignment in the model's procedures.
-            if (is_program_name(key))
-                add_finding(here, false,
-                            quoted(name) + ", defined on a '#' line, has a name that the generated "
-                                           "program uses for itself: in the model's procedures it "
-                                           "overwrites the program's own " + quoted(name));
-            return;
+        break;
+    case name_ahead::AFTER_EQUALS:
+        // '==' compares.
+        decide(a, next_to_last && seen && text[0] == '=' ? AS_IT_STANDS : DEFINED_HERE);
+        break;
+    case name_ahead::AFTER_OPEN:
+        if (seen && record.kind == TOKEN_OPERATOR && is_sign(text)) {
+            a.written += text;
+            a.stage = name_ahead::AFTER_SIGN;
+        } else if (seen && record.kind == TOKEN_NUMBER && text[0] == '-' &&
+                   all_digits(text.substr(1))) {
+            a.written += text;
+            a.stage = name_ahead::AFTER_INSIDE;
+        } else if (seen && is_lead_inside(record, text)) {
+            a.written += text;
+            a.stage = name_ahead::AFTER_INSIDE;
+        } else {
+            decide(a, NO_NAME);
         }
+        break;
+    case name_ahead::AFTER_SIGN:
+        if (seen && is_lead_inside(record, text)) {
+            a.written += text;
+            a.stage = name_ahead::AFTER_INSIDE;
+        } else {
+            decide(a, NO_NAME);
+        }
+        break;
+    case name_ahead::AFTER_INSIDE:
+        if (seen && text == ")") {
+            a.written += ')';
+            decide(a, CALL_WITH_LEAD);
+        } else {
+            decide(a, NO_NAME);
+        }
+        break;
+    case name_ahead::CLOSED:
+        break;
     }
-    if (names_indexed)
-        index_name(here, length, 0, local ? NAME_LOCAL_USED : NAME_UNDECLARED);
-    // '#' definitions hold in the model's procedures, not in value lines.
-    if (local)
-        return;
-    marks.last_unknown = finding_count();
-    marks.last_unknown_name = std::string(name);
-    add_finding(here, false,
-                quoted(name) + " is not declared; it is copied into the program as it stands");
+}
+
+bool name_ahead_waits()
+{
+    return checked.names.ahead.stage != name_ahead::CLOSED;
+}
+
+void name_ahead_ends()
+{
+    name_ahead& a = checked.names.ahead;
+    if (a.stage == name_ahead::AFTER_NAME)
+        decide(a, AS_IT_STANDS);
+    else if (a.stage == name_ahead::AFTER_EQUALS)
+        decide(a, DEFINED_HERE);
+    else if (a.stage != name_ahead::CLOSED)
+        decide(a, NO_NAME);
 }
 
 void withdraw_unknown(std::string_view name)
 {
-    name_marks& marks = checked.names;
-    constexpr std::size_t none = static_cast<std::size_t>(-1);
-    if (marks.last_unknown == none || marks.last_unknown + 1 != finding_count() ||
-        marks.last_unknown_name != name)
-        return;
-    withdraw_finding(marks.last_unknown);
-    // The next finding takes its number.
-    marks.last_unknown = none;
-    marks.last_unknown_name.clear();
+    take_back_unknown(name, finding_count());
+}
+
+void name_ahead_stops(std::string_view name)
+{
+    name_ahead& a = checked.names.ahead;
+    if (a.stage != name_ahead::CLOSED && a.written == name)
+        decide(a, PARSE_STOPS);
 }
 
 void check_body::loop_index(std::string_view name)
 {
+    name_ahead& a = checked.names.ahead;
     if (names_indexed)
         index_loop_head(position_of(name.data()), static_cast<int>(name.size()));
-    withdraw_unknown(name);
+    if (a.stage == name_ahead::CLOSED) {
+        take_back_unknown(name, finding_count());
+        return;
+    }
+    // The name after the head waits on the tokens after it, and with it
+    // whether the index's finding is the last one.
+    a.loop_index = std::string(name);
+    a.findings_at_loop_index = finding_count();
 }
 
 void check_body::use(const var* v, const char* at)
 {
+    if (checked.past_stop)
+        return;
     if (checked.in_model || v->endo_exo == KIND_PARAM)
-        mark_used(v);
+        mark_used(v->id);
     if (checked.values.open && at != nullptr)
         note_value_use(*v, at);
     if (v->endo_exo == KIND_PARAM && at != nullptr) {
@@ -149,6 +299,8 @@ void check_body::use(const var* v, const char* at)
 
 void check_body::index_use(std::string_view name, const char* at)
 {
+    if (checked.past_stop)
+        return;
     source_position here = position_here(at);
     note_position(name.data(), here);
     if (names_indexed)

@@ -4,21 +4,57 @@
 #include <string>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
+#include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
-void check_body::glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
+void check_body::glued_number(const char* at, int length, bool exponent_letter)
 {
-    ahead_reader r{ahead.next, ahead.at};
-    std::string name = take_name(r);
-    // 1.5e and 2e+1x: an exponent letter left without its digits.
-    if (name.empty() || (exponent_letter && name.size() == 1))
+    if (checked.past_stop)
         return;
-    std::string written = std::string(at, static_cast<std::size_t>(length)) + name;
-    add_finding(position_here(at), false,
+    glued_ahead& g = checked.glued;
+    g.open = true;
+    g.number.assign(at, static_cast<std::size_t>(length));
+    g.at = position_here(at);
+    g.number_end = offset_of_text(at) + length;
+    g.seen_end = scanned.bytes_read;
+    g.exponent_letter = exponent_letter;
+    check_body::await_tokens(true);
+}
+
+// The token after a glued number begins with the name glued to it, as far
+// as the scanner had read when it met the number.
+void glued_ahead_meets(const token_record& record, std::string_view text)
+{
+    glued_ahead& g = checked.glued;
+    if (!g.open)
+        return;
+    g.open = false;
+    if (record.offset != g.number_end || record.offset >= g.seen_end)
+        return;
+    std::size_t seen = static_cast<std::size_t>(g.seen_end - record.offset);
+    std::size_t length = 0;
+    while (length < text.size() && length < seen && is_name_char(text[length]))
+        ++length;
+    // 1.5e and 2e+1x: an exponent letter left without its digits.
+    if (length == 0 || (g.exponent_letter && length == 1))
+        return;
+    std::string written = g.number + std::string(text.substr(0, length));
+    add_finding(g.at, false,
                 quoted(written) + " is a number glued to a name: nothing multiplies them, and "
                                   "GAUSS reads " + quoted(written) + " as one word");
+}
+
+bool glued_ahead_waits()
+{
+    return checked.glued.open;
+}
+
+void glued_ahead_ends()
+{
+    checked.glued.open = false;
 }
 
 void check_body::lead_lag(int lead, source_position at)

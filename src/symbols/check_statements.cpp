@@ -31,22 +31,55 @@ std::string open_block()
 
 } // namespace
 
-void statement_begins(std::string_view keyword, text_ahead ahead)
+void statement_begins(std::string_view keyword, long long end)
 {
     statement_marks& statement = checked.statement;
     statement.keyword = std::string(keyword);
     statement.block_open = is_block_keyword(name_folded(keyword));
-    // A keyword needs no blank after it: whatever follows it is read apart.
-    ahead_reader r{ahead.next, ahead.at};
-    std::string rest = take_name(r);
-    if (rest.empty())
+    // A keyword needs no blank after it: a name right after it is read
+    // apart, which the token after it shows.
+    statement.keyword_waits = true;
+    statement.keyword_end = end;
+    check_body::await_tokens(true);
+}
+
+void keyword_ahead_meets(const token_record& record, std::string_view text)
+{
+    statement_marks& statement = checked.statement;
+    if (!statement.keyword_waits)
         return;
-    std::string written = statement.keyword + rest;
+    statement.keyword_waits = false;
+    char first = text.empty() ? '\0' : name_lower(text[0]);
+    bool name = (first >= 'a' && first <= 'z') || first == '_';
+    if (record.offset != statement.keyword_end || !name)
+        return;
+    const std::string& keyword = statement.keyword;
+    std::string rest(text);
     add_finding(statement_position(), false,
-                quoted(written) + " is read as the statement keyword " + quoted(keyword) +
+                quoted(keyword + rest) + " is read as the statement keyword " + quoted(keyword) +
                     " followed by " + quoted(rest) +
                     (rest.size() == 1 ? ": is " + quoted(keyword) + " meant?"
                                       : ", since a keyword needs no blank after it"));
+}
+
+bool keyword_ahead_waits()
+{
+    return checked.statement.keyword_waits;
+}
+
+void comment_opens(std::string_view text)
+{
+    if (text.substr(0, 2) == "/*")
+        checked.statement.comment_at = position_here(text.data());
+}
+
+void comment_unclosed()
+{
+    statement_marks& statement = checked.statement;
+    statement.comment_unclosed = true;
+    add_finding(statement.comment_at, false,
+                "this comment is never closed: all that follows it, to the end of the file, is "
+                "comment");
 }
 
 bool keyword_in_open_block(std::string_view name, const char* at)
@@ -65,9 +98,12 @@ void check_body::parse_error(const char* name, std::string_view block_word, cons
                              bool at_end)
 {
     const statement_marks& statement = checked.statement;
-    // The parser stops at the undeclared name it has just read.
-    if (name != nullptr)
+    // The parser stops at the undeclared name it has just read, which
+    // nothing copies.
+    if (name != nullptr) {
+        name_ahead_stops(name);
         withdraw_unknown(name);
+    }
     if (!statement.block_open)
         return;
     std::string block = name_folded(statement.keyword);

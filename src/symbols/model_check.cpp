@@ -6,12 +6,17 @@
 #include <string>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
-#include "symbols/name_letters.h"
 #include "symbols/var_table.h"
 
 model_check_state checked;
+
+void check_body::await_tokens(bool awaited)
+{
+    token_records.read = token_records.kept || awaited;
+}
 
 const char* kind_name(int endo_exo)
 {
@@ -41,56 +46,11 @@ source_position position_of_entry(const var& v)
     return id < declared_at.size() ? declared_at[id] : source_position{};
 }
 
-void mark_used(const var* v)
-{
-    auto& used = checked.declarations.used;
-    std::size_t id = static_cast<std::size_t>(v->id);
-    if (id >= used.size())
-        used.resize(id + 1, 0);
-    used[id] = 1;
-}
-
 bool is_used(const var& v)
 {
     const auto& used = checked.declarations.used;
     std::size_t id = static_cast<std::size_t>(v.id);
     return id < used.size() && used[id] != 0;
-}
-
-static bool is_blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-char peek(const ahead_reader& r)
-{
-    if (r.ended)
-        return '\0';
-    return r.taken == 0 ? r.next : r.at[r.taken];
-}
-
-char take(ahead_reader& r)
-{
-    char c = peek(r);
-    if (c == '\0')
-        r.ended = true;
-    else
-        ++r.taken;
-    return c;
-}
-
-void skip_blanks(ahead_reader& r)
-{
-    while (is_blank(peek(r)))
-        take(r);
-}
-
-std::string take_name(ahead_reader& r)
-{
-    std::string s;
-    while (is_name_char(peek(r)))
-        s += take(r);
-    return s;
 }
 
 void start_check(const std::string& file, const int* lines, char* const* token_text)
@@ -105,23 +65,30 @@ void reset_model_check()
 
 void check_body::text_at(const void* key, const char* at)
 {
+    if (checked.past_stop)
+        return;
     note_position(key, position_here(at));
 }
 
 void check_body::text_before(const void* key, const char* at, int back)
 {
+    if (checked.past_stop)
+        return;
     source_position here = position_here(at);
     here.column = here.column > back ? here.column - back : 0;
     note_position(key, here);
 }
 
-void check_body::statement_at(const char* at, int length, text_ahead ahead)
+void check_body::statement_at(const char* at, int length)
 {
+    if (checked.past_stop)
+        return;
     note_statement(position_here(at));
     checked.listed.clear();
     if (names_indexed)
         index_statement(statement_position());
-    statement_begins(std::string_view(at, static_cast<std::size_t>(length)), ahead);
+    statement_begins(std::string_view(at, static_cast<std::size_t>(length)),
+                     offset_of_text(at) + length);
 }
 
 void check_body::statement_end()
@@ -149,4 +116,63 @@ void check_body::model_block(bool open)
         indexed_names.model_items.push_back(current_position());
     else
         indexed_names.model_end = current_position();
+}
+
+void check_body::token(token_kind kind, const char* text, int length, bool joins)
+{
+    token_record record{offset_of_text(text), length, kind};
+    if (token_records_kept() && !checked.past_stop)
+        keep_token_record(record, joins);
+    std::string_view written(text, static_cast<std::size_t>(length));
+    name_ahead_meets(record, written);
+    glued_ahead_meets(record, written);
+    if (!checked.past_stop) {
+        keyword_ahead_meets(record, written);
+        if (kind == TOKEN_COPIED) {
+            if (joins)
+                copied_goes_on(written, record.offset);
+            else
+                copied_begins(written, record.offset);
+        } else if (kind == TOKEN_COMMENT && !joins) {
+            copied_meets_comment(record.offset);
+            comment_opens(written);
+        }
+    }
+    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head_open ||
+                 keyword_ahead_waits());
+}
+
+void check_body::copied_line_end(const char* at)
+{
+    if (checked.past_stop)
+        return;
+    copied_goes_on("\n", offset_of_text(at));
+}
+
+void check_body::input_stops(token_kind kind, const char* text, int length, long long offset)
+{
+    token_record record{offset, length, kind};
+    std::string_view written(text, static_cast<std::size_t>(length));
+    name_ahead_meets(record, written);
+    glued_ahead_meets(record, written);
+    input_end(false);
+}
+
+void check_body::input_end(bool in_comment)
+{
+    name_ahead_ends();
+    glued_ahead_ends();
+    copied_head_ends();
+    if (in_comment)
+        comment_unclosed();
+}
+
+bool check_body::awaits_tokens()
+{
+    return name_ahead_waits() || glued_ahead_waits();
+}
+
+void check_body::past_stop()
+{
+    checked.past_stop = true;
 }

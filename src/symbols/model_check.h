@@ -20,19 +20,11 @@
 #include <string_view>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 
 struct var;
 
 struct name_range;
-
-// What follows a match in the scanner's buffer, as flex holds it while the
-// rule runs: `next` is the byte after the match (flex keeps it aside and
-// puts a NUL in its place) and the bytes after it follow `at`, up to a NUL
-// where the buffer ends. What lies beyond the buffer's end is not seen.
-struct text_ahead {
-    char next;
-    const char* at;
-};
 
 // The statements of a check's order findings.
 enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS, BLOCK_MSHOCKS };
@@ -47,15 +39,22 @@ void reset_model_check();
 
 // The bodies of the hooks, which only a check runs.
 namespace check_body {
+// A name, a number or a copied statement waits on the tokens after it, or
+// none does (any more).
+void await_tokens(bool awaited);
 void text_at(const void* key, const char* at);
 void text_before(const void* key, const char* at, int back);
-void statement_at(const char* at, int length, text_ahead ahead);
+void statement_at(const char* at, int length);
+[[gnu::cold]] void token(token_kind kind, const char* text, int length, bool joins);
+void copied_line_end(const char* at);
+void input_end(bool in_comment);
+void input_stops(token_kind kind, const char* text, int length, long long offset);
+bool awaits_tokens();
+void past_stop();
 void declaration(std::string_view name, int endo_exo);
 void range(std::string_view name1, std::string_view name2, const name_range& range, int endo_exo);
-void unknown_name(std::string_view name, const char* at, text_ahead ahead, bool pound_line);
-void glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter);
-void copied_statement(const char* at, int length, text_ahead ahead);
-void copied_text(const char* text, int length);
+void unknown_name(std::string_view name, const char* at, bool pound_line);
+void glued_number(const char* at, int length, bool exponent_letter);
 void lead_lag(int lead, source_position at);
 void loop_index(std::string_view name);
 void use(const var* v, const char* at);
@@ -100,11 +99,11 @@ inline void check_text_before(const void* key, const char* at, int back)
         check_body::text_before(key, at, back);
 }
 
-// A statement keyword of `length` bytes at `at`, `ahead` after it.
-inline void check_statement_at(const char* at, int length, text_ahead ahead)
+// A statement keyword of `length` bytes at `at`, recorded last.
+inline void check_statement_at(const char* at, int length)
 {
     if (check_only)
-        check_body::statement_at(at, length, ahead);
+        check_body::statement_at(at, length);
 }
 
 // A name about to enter the table with kind `endo_exo`: its place, whether
@@ -124,38 +123,73 @@ inline void check_range(std::string_view name1, std::string_view name2, const na
         check_body::range(name1, name2, range, endo_exo);
 }
 
+// A token the scanner read: `length` bytes at `text` in its buffer, of
+// `kind`; one that `joins` is more text of the comment or copied statement
+// read last. The checks that wait on what follows a name or a number read
+// the tokens after it here, a copied statement's checks its text, and the
+// check of comments where one opens.
+inline void check_token(token_kind kind, const char* text, int length, bool joins = false)
+{
+    // Met at every token: the body runs only where it has work.
+    if (__builtin_expect(check_only, 0) &&
+        (token_records.read || kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins)))
+        check_body::token(kind, text, length, joins);
+}
+
+// A copied statement ends at the line end at `at`.
+inline void check_copied_line_end(const char* at)
+{
+    if (check_only)
+        check_body::copied_line_end(at);
+}
+
+// The input has ended: no token follows the last one; `in_comment`: it
+// ends inside a block comment.
+inline void check_input_end(bool in_comment)
+{
+    if (check_only)
+        check_body::input_end(in_comment);
+}
+
+// The input stops at a token that fills the scanner's buffer, `length`
+// bytes at `text` so far, which begins `offset` bytes into the file.
+inline void check_input_stops(token_kind kind, const char* text, int length, long long offset)
+{
+    if (check_only)
+        check_body::input_stops(kind, text, length, offset);
+}
+
+// Whether a check waits on tokens after the last one to tell what a name
+// or number is; and the parse has stopped: the scanner reads on from what
+// it holds only for those, and nothing else is noted.
+inline bool check_awaits_tokens()
+{
+    return check_only && check_body::awaits_tokens();
+}
+
+inline void check_past_stop()
+{
+    if (check_only)
+        check_body::past_stop();
+}
+
 // A name of a block that is not in the table, in the text the token keeps,
-// read at `at` with `ahead` after it; `pound_line` tells a '#' line.
-inline void check_unknown_name(std::string_view name, const char* at, text_ahead ahead,
-                               bool pound_line)
+// read at `at` as the token recorded last; `pound_line` tells a '#' line.
+// What it is depends on the tokens after it.
+inline void check_unknown_name(std::string_view name, const char* at, bool pound_line)
 {
     if (check_only)
-        check_body::unknown_name(name, at, ahead, pound_line);
+        check_body::unknown_name(name, at, pound_line);
 }
 
-// A number of `length` bytes at `at` with `ahead` after it, where a name
-// may follow with no blank between them. `exponent_letter`: the number was
-// read up to an exponent letter with no digits (1.5e), which alone is no
-// name glued to it.
-inline void check_glued_number(const char* at, int length, text_ahead ahead, bool exponent_letter)
+// The number of `length` bytes at `at`, recorded last, is followed by a
+// letter with no blank between them: the name that the next token begins
+// is glued to it. `exponent_letter`: the number was read up to an exponent
+// letter with no digits (1.5e), which alone is no name glued to it.
+inline void check_glued_number(const char* at, int length, bool exponent_letter)
 {
     if (check_only)
-        check_body::glued_number(at, length, ahead, exponent_letter);
-}
-
-// A statement copied as GAUSS text begins with the `length` bytes at `at`,
-// `ahead` after them.
-inline void check_copied_statement(const char* at, int length, text_ahead ahead)
-{
-    if (check_only)
-        check_body::copied_statement(at, length, ahead);
-}
-
-// More text of the copied statement.
-inline void check_copied_text(const char* text, int length)
-{
-    if (check_only)
-        check_body::copied_text(text, length);
+        check_body::glued_number(at, length, exponent_letter);
 }
 
 // Leads and lags beyond this many periods are reported.

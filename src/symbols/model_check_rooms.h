@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ground/findings.h"
+#include "ground/token_records.h"
 
 struct var;
-struct text_ahead;
 
 // Declarations (check_declarations.cpp): per entry, by its number in
 // declaration order, its place and whether it is used; the place of the
@@ -66,18 +66,58 @@ struct value_marks {
     std::vector<value_use> uses;
 };
 
+constexpr std::size_t no_finding = static_cast<std::size_t>(-1);
+
+// An undeclared name whose meaning the tokens after it decide: a name
+// before '$' is the base of an indexed name, a name before '(' may be
+// written with a lead (a call, then), a name before '=' on a '#' line is
+// defined there. Its finding waits until they are read; its entry in the
+// index of names is made at once and changed then.
+struct name_ahead {
+    enum stage_kind { CLOSED, AFTER_NAME, AFTER_OPEN, AFTER_SIGN, AFTER_INSIDE, AFTER_EQUALS };
+    stage_kind stage = CLOSED;
+    std::string key;     // the name, folded to lower case
+    std::string written; // the name and what is read of its parentheses
+    source_position at;
+    bool local = false;      // a name defined on a '#' line before
+    bool pound_line = false; // read on a '#' line
+    // What the scanner had read when it met the name: the tokens after it
+    // are looked at up to there. The end of the last token looked at.
+    long long seen_end = 0;
+    long long last_end = 0;
+    std::size_t entry = no_finding; // its entry in the index of names, if any
+    // A loop head whose index was read as an undeclared name, reduced while
+    // this name waits, and the number of findings then.
+    std::string loop_index;
+    std::size_t findings_at_loop_index = 0;
+};
+
 // Names read in blocks (check_names.cpp): names defined on '#' lines,
 // folded to lower case, the finding about the last undeclared name, while
-// it is the last one; the parameter read last and its place, where a lead
-// or lag given to it stands, and the place of the last such lead reported
-// (check_numbers.cpp), which a loop gives once per pass.
+// it is the last one, and the name that waits on the tokens after it; the
+// parameter read last and its place, where a lead or lag given to it
+// stands, and the place of the last such lead reported (check_numbers.cpp),
+// which a loop gives once per pass.
 struct name_marks {
     std::unordered_set<std::string> locals;
-    std::size_t last_unknown = static_cast<std::size_t>(-1);
+    std::size_t last_unknown = no_finding;
     std::string last_unknown_name;
+    name_ahead ahead;
     const var* last_parameter = nullptr;
     source_position last_parameter_at;
     source_position parameter_lead_reported;
+};
+
+// A number glued to a name (check_numbers.cpp), while the token after it
+// is awaited: its text and place, where that token must begin, and what the
+// scanner had read when it met the number.
+struct glued_ahead {
+    bool open = false;
+    std::string number;
+    source_position at;
+    long long number_end = 0;
+    long long seen_end = 0;
+    bool exponent_letter = false;
 };
 
 // Copied statements (check_copied.cpp): whether the first '=' of the one
@@ -87,11 +127,32 @@ struct name_marks {
 // statement that begins name = ..., while it is read, for the index of
 // names: the name's place and length, and the value after the '='.
 struct copied_marks {
+    // The statement's first word and the character after it and its blanks
+    // decide what it is; while they are read, `head_open`: the word, whether
+    // it has ended, the statement's place, what the scanner had read when
+    // the statement began, and where its next text is to begin.
+    bool head_open = false;
+    bool head_word_done = false;
+    std::string head_word;
+    source_position head_at;
+    long long head_seen_end = 0;
+    long long head_next = 0;
     bool after_equals = false;
     bool in_string = false;
     std::string word;
-    bool first_word = false;
-    bool assigns_first_word = false;
+    // The statement's first word, folded, while what follows it tells
+    // whether the statement assigns to it: read, then after the word, in an
+    // index in brackets, after it, after an '='; settled once it is known.
+    enum first_word_kind {
+        FIRST_WORD_SETTLED,
+        FIRST_WORD_READ,
+        AFTER_FIRST_WORD,
+        IN_INDEX,
+        AFTER_INDEX,
+        AFTER_EQUALS
+    };
+    first_word_kind first_word_stage = FIRST_WORD_SETTLED;
+    std::string first_word;
     std::unordered_set<std::string> uses;
     bool assignment_open = false;
     source_position assignment_at;
@@ -100,21 +161,32 @@ struct copied_marks {
 };
 
 // The statement being read (check_statements.cpp): its keyword as
-// written, and whether it is a block whose 'end;' has not been read.
+// written, whether it is a block whose 'end;' has not been read, and,
+// while the token after it is awaited, where the keyword ends. The place
+// of the last block comment that opened outside another, and whether the
+// file ended inside a comment.
 struct statement_marks {
     std::string keyword;
     bool block_open = false;
+    bool keyword_waits = false;
+    long long keyword_end = 0;
+    source_position comment_at;
+    bool comment_unclosed = false;
 };
 
 struct model_check_state {
     // Whether the model block is being read.
     bool in_model = false;
+    // The parse has stopped, and the scanner reads on only for the name or
+    // number that waits on the tokens after it: nothing else is noted.
+    bool past_stop = false;
     declaration_marks declarations;
     order_marks order;
     name_marks names;
     // The places of leads and lags already reported (check_numbers.cpp): a
     // loop resolves one written lead once per pass.
     std::unordered_set<std::uint64_t> far_leads;
+    glued_ahead glued;
     // The names of the command's name list being read (check_lists.cpp).
     std::vector<const char*> listed;
     copied_marks copied;
@@ -131,24 +203,43 @@ std::string quoted(std::string_view s);
 
 // The place where entry `v` was declared, and whether it is used.
 source_position position_of_entry(const var& v);
-void mark_used(const var* v);
 bool is_used(const var& v);
+inline void mark_used(int id)
+{
+    auto& used = checked.declarations.used;
+    std::size_t at = static_cast<std::size_t>(id);
+    if (at >= used.size())
+        used.resize(at + 1, 0);
+    used[at] = 1;
+}
 
-// The ends of a copied statement's word and assignment, which the end of
-// the file ends too.
+// The ends of a copied statement's word, first word and assignment, which
+// the end of the file ends too.
 void end_copied_word();
+void settle_first_word(bool use);
 void end_assignment();
 
 // Takes back the finding about the undeclared name `name` while it is the
 // last finding (check_names.cpp): it was a loop's index, or the parser
 // stopped at it, and nothing copies it.
 void withdraw_unknown(std::string_view name);
+// The parser stops at the undeclared name `name`: if it waits on the tokens
+// after it, it gets no finding (check_names.cpp).
+void name_ahead_stops(std::string_view name);
 
-// A statement begins with `keyword`, `ahead` after it; a name of a block
-// that is a statement keyword, at `at` in the scanner's buffer: whether it
-// is reported as a block left open (check_statements.cpp).
-void statement_begins(std::string_view keyword, text_ahead ahead);
+// A statement begins with `keyword`, which ends `end` bytes into the file;
+// a name of a block that is a statement keyword, at `at` in the scanner's
+// buffer: whether it is reported as a block left open; a token after the
+// keyword, which may be glued to it; a comment opens
+// (check_statements.cpp).
+void statement_begins(std::string_view keyword, long long end);
 bool keyword_in_open_block(std::string_view name, const char* at);
+void keyword_ahead_meets(const token_record& record, std::string_view text);
+bool keyword_ahead_waits();
+void comment_opens(std::string_view text);
+// The file ends inside a comment: the checks over the whole file are left
+// out.
+void comment_unclosed();
 
 // The model block numbers its variables: names that its lists keep as one
 // (check_declarations.cpp).
@@ -160,17 +251,18 @@ void begin_value_lines(bool endval);
 void note_value_use(const var& v, const char* at);
 void end_value_lines();
 
-// Reading the bytes ahead of a match one by one, up to the end of the
-// buffer (text_ahead, symbols/model_check.h): `taken` of them are read.
-struct ahead_reader {
-    char next;
-    const char* at;
-    std::size_t taken = 0;
-    bool ended = false;
-};
-
-char peek(const ahead_reader& r);
-char take(ahead_reader& r);
-void skip_blanks(ahead_reader& r);
-// The name characters ahead, taken.
-std::string take_name(ahead_reader& r);
+// The rooms' part of a token record and its text: the name or the number
+// that waits on the tokens after it looks at it; a copied statement
+// begins, goes on, or meets a comment.
+void name_ahead_meets(const token_record& record, std::string_view text);
+void glued_ahead_meets(const token_record& record, std::string_view text);
+void copied_begins(std::string_view text, long long offset);
+void copied_goes_on(std::string_view text, long long offset);
+void copied_meets_comment(long long offset);
+// Whether a name or number waits on the tokens after it.
+bool name_ahead_waits();
+bool glued_ahead_waits();
+// The input has ended while they wait.
+void name_ahead_ends();
+void glued_ahead_ends();
+void copied_head_ends();

@@ -1,5 +1,6 @@
 // The check's test of a copied statement's first word against the
-// statement keywords, and what a check says of statements the parser reads
+// statement keywords, the findings that the tokens after a name or a
+// number decide, and what a check says of statements the parser reads
 // otherwise than they look.
 #include <gtest/gtest.h>
 
@@ -131,6 +132,35 @@ TEST(CheckedStatements, EveryFindingOfTheStatementsAfterTheModelBlock)
         translation checked = translate(model_head + c.statements, run_as::check);
         EXPECT_EQ(checked.messages, c.findings) << c.statements;
     }
+}
+
+// What follows an undeclared name or a number tells what it is, also where
+// the parse stops at it: a check then reads on for it, except for a name
+// the parser stops at, which nothing copies. A loop head whose index was
+// read as an undeclared name takes that name's finding back while it is
+// the last one, which the name read after the head decides.
+TEST(TokensAfter, DecideTheFindingsWhereTheParseStopsToo)
+{
+    const std::string head = "var y;\nmodel;\ny = 1;\nend;\ninitval;\n";
+    const std::string stop = "model.mod:6:1: error: parse error at the name 'q', which is not declared\n";
+    struct Case {
+        std::string model;
+        std::string findings;
+    } cases[] = {
+        {head + "q ( - 12) = 2;\nend;\n", stop},
+        {head + "q$i = 2;\nend;\n", stop},
+        {head + "q\n(1) = 2;\nend;\n", stop},
+        {head + "y = q ( - 12) = 2;\nend;\n",
+         "model.mod:6:5: warning: 'q' is not declared: 'q(-12)' is copied into the program as a call, "
+         "and its lead or lag is in no incidence\nmodel.mod:6:15: error: parse error at '='\n"},
+        {head + "2q = 2;\nend;\n",
+         "model.mod:6:1: warning: '2q' is a number glued to a name: nothing multiplies them, and GAUSS "
+         "reads '2q' as one word\nmodel.mod:6:1: error: parse error at the number '2'\n"},
+        {"var y;\nmodel;\ndo j = 1 to 2\nxx$j = 1;\nendo;\nend;\n",
+         "model.mod:4:1: error: parse error at the name 'xx', which is not declared\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translate(c.model, run_as::check).messages, c.findings) << c.model;
 }
 
 } // namespace
