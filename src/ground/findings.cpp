@@ -50,7 +50,8 @@ bool begins_line(const char* text)
     int column = column_of(text);
     if (column == 0 || text - scanned.buffer < column - 1)
         return false;
-    for (const char* c = text - (column - 1); c < text; ++c)
+    // Back from the text, where the first byte that is no blank is near.
+    for (const char* c = text - 1; c >= text - (column - 1); --c)
         if (*c != ' ' && *c != '\t' && *c != '\r')
             return false;
     return true;

@@ -55,6 +55,20 @@ void check_body::declaration(std::string_view name, int endo_exo)
 // each name unless _longnames asks for string arrays.
 constexpr std::size_t list_name_length = 8;
 
+// Whether two names, each cut to `length` characters, are one name in any
+// letter case.
+static bool alike(std::string_view a, std::string_view b, std::size_t length)
+{
+    a = a.substr(0, length);
+    b = b.substr(0, length);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (name_lower(a[i]) != name_lower(b[i]))
+            return false;
+    return true;
+}
+
 // Names that the lists cut to one (`members`, in name order, as many as
 // `distinct` names apart from those declared twice): one finding, at the
 // second of them to be declared.
@@ -67,7 +81,8 @@ static void report_cut_names(const std::vector<const var*>& members, std::size_t
     std::string first_name = name_folded(first->name);
     const var* second = nullptr;
     for (const var* v : members)
-        if (name_folded(v->name) != first_name && (second == nullptr || v->id < second->id))
+        if (!alike(v->name, first->name, std::string_view::npos) &&
+            (second == nullptr || v->id < second->id))
             second = v;
     std::string others =
         distinct > 2 ? " (and " + std::to_string(distinct - 2) + " other names)" : "";
@@ -86,9 +101,7 @@ void names_in_short_lists()
         return;
     // In name order, the names that begin alike lie together.
     std::vector<const var*> members;
-    std::string cut;
     std::size_t distinct = 0;
-    std::string last;
     auto close_group = [&] {
         if (distinct > 1)
             report_cut_names(members, distinct);
@@ -98,16 +111,12 @@ void names_in_short_lists()
     for (const var* v : vars_by_name()) {
         if (v->endo_exo != KIND_ENDO && v->endo_exo != KIND_EXO && v->endo_exo != KIND_RECUR)
             continue;
-        std::string key = name_folded(v->name);
-        if (members.empty() || key.compare(0, list_name_length, cut) != 0) {
+        if (!members.empty() && !alike(members[0]->name, v->name, list_name_length))
             close_group();
-            cut = key.substr(0, list_name_length);
-        }
         // A name declared twice is reported as such.
-        if (members.empty() || key != last)
+        if (members.empty() || !alike(members.back()->name, v->name, std::string_view::npos))
             ++distinct;
         members.push_back(v);
-        last = key;
     }
     close_group();
 }

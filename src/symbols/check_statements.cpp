@@ -85,8 +85,8 @@ void comment_unclosed()
 bool keyword_in_open_block(std::string_view name, const char* at)
 {
     // A statement after a missing 'end;' begins its line.
-    if (!checked.statement.block_open || !check_body::is_statement_keyword(name) ||
-        !begins_line(at))
+    if (!checked.statement.block_open || !begins_line(at) ||
+        !check_body::is_statement_keyword(name))
         return false;
     add_finding(position_here(at), false,
                 quoted(name) + " begins a statement, but " + open_block() +

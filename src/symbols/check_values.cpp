@@ -1,5 +1,6 @@
 // Value lines and the covariance matrix: a value line that reads a variable
-// its block sets only on a later line, and a Sigma_e matrix whose rows are
+// its block sets only on a later line (the first such read of each
+// variable), and a Sigma_e matrix whose rows are
 // the shocks in an order other than the one they were declared in.
 #include <string>
 #include <vector>
@@ -11,47 +12,61 @@
 
 void begin_value_lines(bool endval)
 {
-    checked.values = value_marks();
-    checked.values.open = true;
-    checked.values.endval = endval;
+    value_marks& values = checked.values;
+    values.open = true;
+    values.endval = endval;
+    ++values.block;
+    values.lines = 0;
+}
+
+// The marks of entry `id` in the open block.
+static value_entry& entry_of(int id)
+{
+    value_marks& values = checked.values;
+    std::size_t at = static_cast<std::size_t>(id);
+    if (at >= values.entries.size())
+        values.entries.resize(at + 1);
+    value_entry& e = values.entries[at];
+    if (e.block != values.block)
+        e = value_entry{values.block, -1, -1, {}};
+    return e;
 }
 
 void check_body::value_line(const var* target, const void* written)
 {
     value_marks& values = checked.values;
-    if (target != nullptr)
-        values.first_set.emplace(target->id, value_set{values.lines, position_of(written).line});
+    if (target != nullptr) {
+        value_entry& e = entry_of(target->id);
+        // Read on an earlier line of the block, before this one sets it:
+        // its own line reads the value the variable had before.
+        if (e.set_line < 0 && e.read_line >= 0 && e.read_line < values.lines)
+            add_finding(e.read_at, false,
+                        quoted(target->name) + " is given its value on line " +
+                            std::to_string(position_of(written).line) + ", later in this " +
+                            (values.endval ? "endval" : "initval") + " block: here it " +
+                            (values.endval ? "still has the value it had before the block"
+                                           : "is still 0"));
+        if (e.set_line < 0)
+            e.set_line = values.lines;
+    }
     ++values.lines;
 }
 
 void note_value_use(const var& v, const char* at)
 {
-    value_marks& values = checked.values;
-    if (v.endo_exo == KIND_PARAM || values.first_set.count(v.id) != 0)
+    if (v.endo_exo == KIND_PARAM)
         return;
-    values.uses.push_back({v.id, position_here(at), values.lines});
+    value_entry& e = entry_of(v.id);
+    // The first read of a variable without a value yet is the one reported.
+    if (e.set_line >= 0 || e.read_line >= 0)
+        return;
+    e.read_line = checked.values.lines;
+    e.read_at = position_here(at);
 }
 
 void end_value_lines()
 {
-    value_marks& values = checked.values;
-    if (!values.open)
-        return;
-    const char* block = values.endval ? "endval" : "initval";
-    for (const value_use& use : values.uses) {
-        auto set = values.first_set.find(use.id);
-        // Its own line reads the value the variable had before it.
-        if (set == values.first_set.end() || set->second.index <= use.line)
-            continue;
-        const var& v = var_list[static_cast<std::size_t>(use.id)];
-        add_finding(use.at, false,
-                    quoted(v.name) + " is given its value on line " +
-                        std::to_string(set->second.line) + ", later in this " + block +
-                        " block: here it " +
-                        (values.endval ? "still has the value it had before the block"
-                                       : "is still 0"));
-    }
-    values = value_marks();
+    checked.values.open = false;
 }
 
 // Lists at most a few names, and says that there are more.

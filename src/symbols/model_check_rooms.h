@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -42,28 +41,24 @@ struct order_marks {
 };
 
 // The value lines of the open initval or endval block (check_values.cpp):
-// whether one is open and which, how many of its lines have been read, the
-// value line each variable was first given a value by (by entry id: its
-// number in the block and the line of the file it stands on), and the uses
-// of variables that had no value yet in the block where they were read:
-// the entry's id, the place and the number of the value line.
-struct value_set {
-    int index;
-    int line;
-};
-
-struct value_use {
-    int id;
-    source_position at;
-    int line;
+// whether one is open and which, its number among the blocks, how many of
+// its lines have been read, and per entry id the line that first gives
+// the variable a value in the block (its number, -1 for none) and the
+// first read of it before that (the line's number, -1 for none, and its
+// place). An entry belongs to the block whose number it holds.
+struct value_entry {
+    int block = 0;
+    int set_line = -1;
+    int read_line = -1;
+    source_position read_at;
 };
 
 struct value_marks {
     bool open = false;
     bool endval = false;
+    int block = 0;
     int lines = 0;
-    std::unordered_map<int, value_set> first_set;
-    std::vector<value_use> uses;
+    std::vector<value_entry> entries;
 };
 
 constexpr std::size_t no_finding = static_cast<std::size_t>(-1);
