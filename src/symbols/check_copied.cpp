@@ -89,8 +89,8 @@ void end_copied_word()
 }
 
 // A character after the first word, outside strings, while it is not
-// known whether the statement assigns to the word: an '=' that is no '==',
-// after an index in brackets or none (alpha = 0.36; delta[1] = 0.1;).
+// known whether the statement assigns to the word: an '=' after an index
+// in brackets or none (alpha = 0.36; delta[1] = 0.1;).
 void first_word_char(char ch)
 {
     copied_marks& c = checked.copied;
@@ -99,7 +99,7 @@ void first_word_char(char ch)
     case copied_marks::AFTER_FIRST_WORD:
     case copied_marks::AFTER_INDEX:
         if (ch == '=')
-            c.first_word_stage = copied_marks::AFTER_EQUALS;
+            settle_first_word(false);
         else if (ch == '[' && c.first_word_stage == copied_marks::AFTER_FIRST_WORD)
             c.first_word_stage = copied_marks::IN_INDEX;
         else if (!blank)
@@ -110,9 +110,6 @@ void first_word_char(char ch)
             c.first_word_stage = copied_marks::AFTER_INDEX;
         else if (ch == ';' || ch == '\n')
             settle_first_word(true);
-        break;
-    case copied_marks::AFTER_EQUALS:
-        settle_first_word(ch == '=');
         break;
     default:
         break;

@@ -94,7 +94,6 @@ void check_body::statement_at(const char* at, int length)
 void check_body::statement_end()
 {
     end_value_lines();
-    checked.statement.block_open = false;
     if (names_indexed)
         index_statement_end(current_position());
 }

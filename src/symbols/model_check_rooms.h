@@ -137,14 +137,13 @@ struct copied_marks {
     std::string word;
     // The statement's first word, folded, while what follows it tells
     // whether the statement assigns to it: read, then after the word, in an
-    // index in brackets, after it, after an '='; settled once it is known.
+    // index in brackets, after it; settled once it is known.
     enum first_word_kind {
         FIRST_WORD_SETTLED,
         FIRST_WORD_READ,
         AFTER_FIRST_WORD,
         IN_INDEX,
-        AFTER_INDEX,
-        AFTER_EQUALS
+        AFTER_INDEX
     };
     first_word_kind first_word_stage = FIRST_WORD_SETTLED;
     std::string first_word;
@@ -156,10 +155,11 @@ struct copied_marks {
 };
 
 // The statement being read (check_statements.cpp): its keyword as
-// written, whether it is a block whose 'end;' has not been read, and,
-// while the token after it is awaited, where the keyword ends. The place
-// of the last block comment that opened outside another, and whether the
-// file ended inside a comment.
+// written, whether it is a block (whose 'end;' is still to come while
+// names of blocks are read: the next statement's keyword sets it anew),
+// and, while the token after it is awaited, where the keyword ends. The
+// place of the last block comment that opened outside another, and
+// whether the file ended inside a comment.
 struct statement_marks {
     std::string keyword;
     bool block_open = false;
