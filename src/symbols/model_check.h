@@ -1,8 +1,11 @@
 // The checks of --check that a translation does not make: undeclared
 // names, declarations never used or declared twice, name ranges that do
-// not run as written, endogenous variables without a start value, numbers
-// glued to names, leads that drop out of the incidence or run far, words
-// that miss a statement keyword, statements in an order the program cannot
+// not run as written, names the program's lists cut to one or that the
+// program uses for itself, endogenous variables without a start value,
+// value lines that read a variable set later, numbers glued to names,
+// leads that drop out of the incidence, run far or are given to
+// parameters, words that miss a statement keyword or are glued to one,
+// blocks and comments left open, statements in an order the program cannot
 // run in, and the places of what the scanner reads.
 //
 // The check stands beside the translation: the scanner, the loops and the
