@@ -46,6 +46,7 @@ static int number_kind(const std::vector<var*>& list, const char* list_name, boo
         if (i + 8 < list.size())
             __builtin_prefetch(list[i + 8]->name.data());
         var* v = list[i];
+        check_list_entry(v, i == 0);
         v->nbr = count;
         v->numbered = true;
         if (count > 0)

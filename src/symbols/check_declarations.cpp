@@ -63,13 +63,14 @@ static bool alike(std::string_view a, std::string_view b, std::size_t length)
     b = b.substr(0, length);
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (name_lower(a[i]) != name_lower(b[i]))
+    // From the end: names that begin alike mostly differ there.
+    for (std::size_t i = a.size(); i > 0; --i)
+        if (name_lower(a[i - 1]) != name_lower(b[i - 1]))
             return false;
     return true;
 }
 
-// Names that the lists cut to one (`members`, in name order, as many as
+// Names that a list cuts to one (`members`, in name order, as many as
 // `distinct` names apart from those declared twice): one finding, at the
 // second of them to be declared.
 static void report_cut_names(const std::vector<const var*>& members, std::size_t distinct)
@@ -78,47 +79,45 @@ static void report_cut_names(const std::vector<const var*>& members, std::size_t
     for (const var* v : members)
         if (v->id < first->id)
             first = v;
-    std::string first_name = name_folded(first->name);
     const var* second = nullptr;
     for (const var* v : members)
         if (!alike(v->name, first->name, std::string_view::npos) &&
             (second == nullptr || v->id < second->id))
             second = v;
-    std::string others =
-        distinct > 2 ? " (and " + std::to_string(distinct - 2) + " other names)" : "";
+    std::string others = distinct == 3   ? " (and 1 other name)"
+                         : distinct > 3 ? " (and " + std::to_string(distinct - 2) + " other names)"
+                                        : "";
     add_finding(position_of_entry(*second), false,
                 quoted(second->name) + " and " + quoted(first->name) + " of line " +
                     std::to_string(position_of_entry(*first).line) + others +
-                    " are one name in the program's lists, " +
-                    quoted(first_name.substr(0, list_name_length)) +
-                    ", which keep eight characters of a name: _longnames; before the model block "
-                    "keeps them apart");
+                    " are one name in the program's list of " + kind_name(first->endo_exo) +
+                    " variables, " + quoted(name_folded(first->name).substr(0, list_name_length)) +
+                    ", which keeps eight characters of a name: _longnames; before the model "
+                    "block keeps them apart");
 }
 
-void names_in_short_lists()
+void end_alike_in_list()
+{
+    declaration_marks& marks = checked.declarations;
+    if (marks.alike_names > 1)
+        report_cut_names(marks.alike_in_list, marks.alike_names);
+    marks.alike_in_list.clear();
+    marks.alike_names = 0;
+}
+
+// In name order, the names that begin alike lie together.
+void check_body::list_entry(const var* v, bool first)
 {
     if (longname)
         return;
-    // In name order, the names that begin alike lie together.
-    std::vector<const var*> members;
-    std::size_t distinct = 0;
-    auto close_group = [&] {
-        if (distinct > 1)
-            report_cut_names(members, distinct);
-        members.clear();
-        distinct = 0;
-    };
-    for (const var* v : vars_by_name()) {
-        if (v->endo_exo != KIND_ENDO && v->endo_exo != KIND_EXO && v->endo_exo != KIND_RECUR)
-            continue;
-        if (!members.empty() && !alike(members[0]->name, v->name, list_name_length))
-            close_group();
-        // A name declared twice is reported as such.
-        if (members.empty() || !alike(members.back()->name, v->name, std::string_view::npos))
-            ++distinct;
-        members.push_back(v);
-    }
-    close_group();
+    declaration_marks& marks = checked.declarations;
+    auto& members = marks.alike_in_list;
+    if (first || (!members.empty() && !alike(members[0]->name, v->name, list_name_length)))
+        end_alike_in_list();
+    // A name declared twice is reported as such.
+    if (members.empty() || !alike(members.back()->name, v->name, std::string_view::npos))
+        ++marks.alike_names;
+    members.push_back(v);
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,

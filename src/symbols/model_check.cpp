@@ -108,7 +108,7 @@ void check_body::model_block(bool open)
 {
     checked.in_model = open;
     if (open)
-        names_in_short_lists();
+        end_alike_in_list();
     if (!names_indexed)
         return;
     if (open)

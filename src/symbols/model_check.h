@@ -1,7 +1,7 @@
 // The checks of --check that a translation does not make: undeclared
 // names, declarations never used or declared twice, name ranges that do
-// not run as written, names the program's lists cut to one or that the
-// program uses for itself, endogenous variables without a start value,
+// not run as written, names a list of the program's cuts to one or that
+// the program uses for itself, endogenous variables without a start value,
 // value lines that read a variable set later, numbers glued to names,
 // leads that drop out of the incidence, run far or are given to
 // parameters, words that miss a statement keyword or are glued to one,
@@ -65,6 +65,7 @@ void index_use(std::string_view name, const char* at);
 void statement_end();
 void model_item();
 void model_block(bool open);
+void list_entry(const var* v, bool first);
 void value_block(check_block block);
 void value_line(const var* target, const void* written);
 void sigma_e();
@@ -241,6 +242,14 @@ inline void check_model_item()
 {
     if (check_only)
         check_body::model_item();
+}
+
+// The model block writes `v` into the program's list of names of its kind,
+// in name order; `first`: as the list's first name.
+inline void check_list_entry(const var* v, bool first)
+{
+    if (check_only)
+        check_body::list_entry(v, first);
 }
 
 // The model block begins, once its variables are numbered, or has ended.

@@ -18,11 +18,15 @@ struct var;
 // Declarations (check_declarations.cpp): per entry, by its number in
 // declaration order, its place and whether it is used; the place of the
 // name range being declared, and how many of its names are still to come.
+// The entries of the program's list of names being written that begin
+// alike, and how many names they are apart from those declared twice.
 struct declaration_marks {
     std::vector<source_position> declared_at;
     std::vector<char> used;
     source_position range_at;
     long long range_members_left = 0;
+    std::vector<const var*> alike_in_list;
+    std::size_t alike_names = 0;
 };
 
 // The order of the statements (check_order.cpp): whether a solution is
@@ -236,9 +240,9 @@ void comment_opens(std::string_view text);
 // out.
 void comment_unclosed();
 
-// The model block numbers its variables: names that its lists keep as one
-// (check_declarations.cpp).
-void names_in_short_lists();
+// The program's lists of names are written: the names in them that begin
+// alike, once the last of them is met (check_declarations.cpp).
+void end_alike_in_list();
 
 // An initval (or endval) block begins; variable `v` is read at `at` in
 // one of its value lines; the block has ended (check_values.cpp).
