@@ -167,14 +167,14 @@ bool is_blank(char c)
 void decide_head(char next, long long offset)
 {
     copied_marks& c = checked.copied;
-    c.head_open = false;
+    c.head.open = false;
     // What the scanner had not read when the statement began is not looked
     // at: no finding then.
-    if (next == '\0' || offset >= c.head_seen_end)
+    if (next == '\0' || offset >= c.head.seen_end)
         return;
-    const std::string& word = c.head_word;
+    const std::string& word = c.head.word;
     if (name_folded(word) == "end" && next == ';') {
-        add_finding(c.head_at, false,
+        add_finding(c.head.at, false,
                     "'end;' here closes no block: copied as GAUSS text, it ends the program "
                     "before the statements after it");
         return;
@@ -183,7 +183,7 @@ void decide_head(char next, long long offset)
     if (next == '=') {
         if (names_indexed) {
             c.assignment_open = true;
-            c.assignment_at = c.head_at;
+            c.assignment_at = c.head.at;
             c.assignment_length = static_cast<int>(word.size());
             c.assignment_value.clear();
         }
@@ -191,7 +191,7 @@ void decide_head(char next, long long offset)
     }
     std::string_view keyword = check_body::near_keyword(word);
     if (!keyword.empty())
-        add_finding(c.head_at, false,
+        add_finding(c.head.at, false,
                     quoted(word) + " is no statement of the model language, so the statement "
                                    "is copied into the program as GAUSS text: is " +
                         quoted(keyword) + " meant?");
@@ -202,16 +202,16 @@ void decide_head(char next, long long offset)
 void head_char(char ch, long long offset)
 {
     copied_marks& c = checked.copied;
-    if (offset >= c.head_seen_end) {
-        c.head_open = false;
+    if (offset >= c.head.seen_end) {
+        c.head.open = false;
         return;
     }
-    if (!c.head_word_done) {
+    if (!c.head.word_done) {
         if (is_name_char(ch)) {
-            c.head_word += ch;
+            c.head.word += ch;
             return;
         }
-        c.head_word_done = true;
+        c.head.word_done = true;
     }
     if (!is_blank(ch))
         decide_head(ch, offset);
@@ -227,19 +227,19 @@ void copied_begins(std::string_view text, long long offset)
     c.after_equals = false;
     c.in_string = false;
     c.word.clear();
-    c.head_open = false;
+    c.head.open = false;
     bool named = !text.empty() && is_name_char(text[0]) && !(text[0] >= '0' && text[0] <= '9');
     if (named)
         c.first_word_stage = copied_marks::FIRST_WORD_READ;
     copied_goes_on(text, offset);
     if (!named)
         return;
-    c.head_open = true;
-    c.head_word_done = false;
-    c.head_word = std::string(text);
-    c.head_at = position_here(text.data());
-    c.head_seen_end = scanned.bytes_read;
-    c.head_next = offset + static_cast<long long>(text.size());
+    c.head.open = true;
+    c.head.word_done = false;
+    c.head.word = std::string(text);
+    c.head.at = position_here(text.data());
+    c.head.seen_end = scanned.bytes_read;
+    c.head.next = offset + static_cast<long long>(text.size());
 }
 
 void copied_goes_on(std::string_view text, long long offset)
@@ -247,12 +247,12 @@ void copied_goes_on(std::string_view text, long long offset)
     copied_marks& c = checked.copied;
     // A carriage return that the scanner dropped is a blank to the first
     // word.
-    if (c.head_open && offset != c.head_next)
-        head_char('\r', c.head_next);
-    c.head_next = offset + static_cast<long long>(text.size());
+    if (c.head.open && offset != c.head.next)
+        head_char('\r', c.head.next);
+    c.head.next = offset + static_cast<long long>(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char ch = text[i];
-        if (c.head_open)
+        if (c.head.open)
             head_char(ch, offset + static_cast<long long>(i));
         if (c.assignment_open) {
             if (ch == ';' || ch == '\n')
@@ -281,11 +281,11 @@ void copied_goes_on(std::string_view text, long long offset)
 // A comment where the first word's end is awaited: the word ends there.
 void copied_meets_comment(long long offset)
 {
-    if (checked.copied.head_open)
+    if (checked.copied.head.open)
         decide_head('/', offset);
 }
 
 void copied_head_ends()
 {
-    checked.copied.head_open = false;
+    checked.copied.head.open = false;
 }

@@ -120,12 +120,6 @@ bool all_digits(std::string_view text)
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The number or loop index that a lead or lag is.
-bool is_lead_inside(const token_record& record, std::string_view text)
-{
-    return record.kind == TOKEN_INDEX || (record.kind == TOKEN_NUMBER && all_digits(text));
-}
-
 } // namespace
 
 void check_body::unknown_name(std::string_view name, const char* at, bool pound_line)
@@ -199,28 +193,25 @@ void name_ahead_meets(const token_record& record, std::string_view text)
         decide(a, next_to_last && seen && text[0] == '=' ? AS_IT_STANDS : DEFINED_HERE);
         break;
     case name_ahead::AFTER_OPEN:
-        if (seen && record.kind == TOKEN_OPERATOR && is_sign(text)) {
+    case name_ahead::AFTER_SIGN: {
+        bool open = a.stage == name_ahead::AFTER_OPEN;
+        // A '-' written next to the digits is the number's: -1 is one token.
+        std::string_view digits =
+            open && record.kind == TOKEN_NUMBER && text[0] == '-' ? text.substr(1) : text;
+        if (!seen) {
+            decide(a, NO_NAME);
+        } else if (open && record.kind == TOKEN_OPERATOR && is_sign(text)) {
             a.written += text;
             a.stage = name_ahead::AFTER_SIGN;
-        } else if (seen && record.kind == TOKEN_NUMBER && text[0] == '-' &&
-                   all_digits(text.substr(1))) {
-            a.written += text;
-            a.stage = name_ahead::AFTER_INSIDE;
-        } else if (seen && is_lead_inside(record, text)) {
+        } else if (record.kind == TOKEN_INDEX ||
+                   (record.kind == TOKEN_NUMBER && all_digits(digits))) {
             a.written += text;
             a.stage = name_ahead::AFTER_INSIDE;
         } else {
             decide(a, NO_NAME);
         }
         break;
-    case name_ahead::AFTER_SIGN:
-        if (seen && is_lead_inside(record, text)) {
-            a.written += text;
-            a.stage = name_ahead::AFTER_INSIDE;
-        } else {
-            decide(a, NO_NAME);
-        }
-        break;
+    }
     case name_ahead::AFTER_INSIDE:
         if (seen && text == ")") {
             a.written += ')';

@@ -137,7 +137,7 @@ void check_body::token(token_kind kind, const char* text, int length, bool joins
             comment_opens(written);
         }
     }
-    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head_open ||
+    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head.open ||
                  keyword_ahead_waits());
 }
 

@@ -119,23 +119,27 @@ struct glued_ahead {
     bool exponent_letter = false;
 };
 
-// Copied statements (check_copied.cpp): whether the first '=' of the one
-// being read has been passed, whether a string is open, the word under way,
-// whether it is the statement's first and the statement assigns to it; the
-// names that copied statements use, folded to lower case. And a copied
-// statement that begins name = ..., while it is read, for the index of
-// names: the name's place and length, and the value after the '='.
+// The first word of a copied statement and the character after it and its
+// blanks decide what the statement is; while they are read (`open`): the
+// word, whether it has ended, the statement's place, what the scanner had
+// read when the statement began, and where its next text is to begin.
+struct copied_head {
+    bool open = false;
+    bool word_done = false;
+    std::string word;
+    source_position at;
+    long long seen_end = 0;
+    long long next = 0;
+};
+
+// Copied statements (check_copied.cpp): the head of the one being read,
+// whether its first '=' has been passed, whether a string is open, the
+// word under way and its first word; the names that copied statements use,
+// folded to lower case. And a copied statement that begins name = ...,
+// while it is read, for the index of names: the name's place and length,
+// and the value after the '='.
 struct copied_marks {
-    // The statement's first word and the character after it and its blanks
-    // decide what it is; while they are read, `head_open`: the word, whether
-    // it has ended, the statement's place, what the scanner had read when
-    // the statement began, and where its next text is to begin.
-    bool head_open = false;
-    bool head_word_done = false;
-    std::string head_word;
-    source_position head_at;
-    long long head_seen_end = 0;
-    long long head_next = 0;
+    copied_head head;
     bool after_equals = false;
     bool in_string = false;
     std::string word;
