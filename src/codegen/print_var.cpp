@@ -46,6 +46,7 @@ static int number_kind(const std::vector<var*>& list, const char* list_name, boo
         if (i + 8 < list.size())
             __builtin_prefetch(list[i + 8]->name.data());
         var* v = list[i];
+        check_list_entry(v, i == 0);
         v->nbr = count;
         v->numbered = true;
         if (count > 0)
@@ -67,7 +68,6 @@ void print_var()
     if (model_seen)
         report_fatal_at(1, statement_position(), "Error: a model file can hold only one model block\n");
     model_seen = true;
-    check_model_block(true);
 
     // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;
@@ -83,6 +83,7 @@ void print_var()
     exo_nbr = number_kind(exo, " _lgx = ", false);
     recur_nbr = number_kind(recur, " _lgr = ", false);
     var_numbers_set();
+    check_model_block(true);
 
     str_output("endo_nbr = " + std::to_string(endo_nbr) + ";\n");
     str_output("exo_nbr = " + std::to_string(exo_nbr) + ";\n");

@@ -2,8 +2,8 @@
 // later statements, but the generated program does not do this work, so
 // the user is told that each statement is left out.
 #include "commands/commands.h"
+#include "ground/findings.h"
 #include "ground/report.h"
-#include "symbols/model_check.h"
 
 static void not_translated(const char* command)
 {
@@ -14,7 +14,6 @@ static void not_translated(const char* command)
 
 void p_stoch_simul()
 {
-    check_command(COMMAND_STOCH_SIMUL);
     not_translated("stoch_simul");
 }
 

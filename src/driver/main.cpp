@@ -49,8 +49,10 @@ static void start_run(const std::vector<std::string>& args)
     if (checking)
         start_check(arg, &yylineno, &yytext);
     std::string fname;
-    if (!model_base_name(arg, fname))
-        report_fatal(1, "Error: %s is an invalid filename for KORVEL\n", arg.c_str());
+    std::string why;
+    if (!model_base_name(arg, fname, &why))
+        report_fatal_explained(1, {}, arg + " is an invalid filename for KORVEL: " + why,
+                               "Error: %s is an invalid filename for KORVEL\n", arg.c_str());
 
     std::string model_name;
     yyin = open_model(fname, arg, model_name);

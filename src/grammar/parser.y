@@ -34,6 +34,7 @@ const char* token_name(int kind);
 
 %{
 #include <cstdlib>
+#include <vector>
 
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
@@ -42,6 +43,7 @@ const char* token_name(int kind);
 #include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
 #include "grammar/statement_memory.h"
+#include "grammar/syntax_error.h"
 #include "ground/options.h"
 #include "ground/report.h"
 #include "loops/loop.h"
@@ -87,9 +89,8 @@ static void release_stack_block(void* block);
     bool flag;
 }
 
-/* Token kinds with the codes the scanner returns. The table of their
- * names serves token_name. */
-%token-table
+/* Token kinds with the codes the scanner returns; token_name gives their
+ * names. */
 %token END 258 ENDVAL 259 INITVAL 260 MODEL 261 PERIODS 262 SHOCKS 263
 %token VALUES 264 VAR 265 VAREXO 266 VARRECUR 267 EQUAL 268
 %token SUM 272 PROD 273 TO 274 MSHOCKS 275 LONGNAMES 276 PARAMETERS 277
@@ -125,6 +126,10 @@ static void release_stack_block(void* block);
 %precedence NO_LEAD_LAG
 %precedence '('
 %expect 0
+
+/* A syntax error is reported with what the parser expected there
+ * (yyreport_syntax_error). */
+%define parse.error custom
 
 %start statement_list
 
@@ -760,7 +765,32 @@ void reset_parser()
 
 const char* token_name(int kind)
 {
-    return yytname[YYTRANSLATE(kind)];
+    return yysymbol_name(YYTRANSLATE(kind));
+}
+
+/* Where the parser expects a command's options, a check's words name
+ * them; the grammar is what knows which they are. */
+static int yyreport_syntax_error(const yypcontext_t* context)
+{
+    static constexpr yysymbol_kind_t option_words[] = {
+        YYSYMBOL_DR_ALGO, YYSYMBOL_SIMUL_ALGO, YYSYMBOL_DROP, YYSYMBOL_LINEAR,
+        YYSYMBOL_ORDER, YYSYMBOL_REPLIC, YYSYMBOL_AR, YYSYMBOL_NOCORR,
+        YYSYMBOL_NOMOMENTS, YYSYMBOL_NOFUNCTIONS, YYSYMBOL_SHOCK_SIZE,
+    };
+    yysymbol_kind_t expected[YYNTOKENS];
+    int count = yypcontext_expected_tokens(context, expected, YYNTOKENS);
+    std::vector<const char*> options;
+    for (int i = 0; i < count; ++i)
+        for (yysymbol_kind_t word : option_words)
+            if (expected[i] == word)
+                options.push_back(yysymbol_name(word));
+    /* Where one option is expected, every token expected is an option. */
+    if (!options.empty()) {
+        options.clear();
+        for (int i = 0; i < count; ++i)
+            options.push_back(yysymbol_name(expected[i]));
+    }
+    report_syntax_error(options);
 }
 
 /* The equations of a loop inside a loop body, for the enclosing loop to

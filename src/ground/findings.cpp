@@ -45,6 +45,18 @@ int column_of(const char* text)
     return column > INT_MAX ? 0 : static_cast<int>(column);
 }
 
+bool begins_line(const char* text)
+{
+    int column = column_of(text);
+    if (column == 0 || text - scanned.buffer < column - 1)
+        return false;
+    // Back from the text, where the first byte that is no blank is near.
+    for (const char* c = text - 1; c >= text - (column - 1); --c)
+        if (*c != ' ' && *c != '\t' && *c != '\r')
+            return false;
+    return true;
+}
+
 void start_findings(const std::string& file, const int* lines, char* const* token_text)
 {
     check_only = true;

@@ -40,6 +40,9 @@ long long offset_of_text(const char* text);
 // The column of `text`, a place in the scanner's buffer on the current
 // line; 0 when it lies on an earlier line (a match that spans newlines).
 int column_of(const char* text);
+// Whether only blanks stand before `text` on its line, the current one;
+// false when the line's start is no longer in the buffer.
+bool begins_line(const char* text);
 
 // Begins a check of `file`, whose lines `lines` counts and whose token being
 // read `token_text` points to as it is read.

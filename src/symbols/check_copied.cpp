@@ -1,6 +1,7 @@
 // Statements copied as GAUSS text: near misses of a statement keyword, a
-// stray 'end;', the names written after an '=' (which use parameters), and
-// the assignments of a value to a name, for the index of names.
+// stray 'end;', the names they use (parameters among them: every name but
+// the one an assignment begins with), and the assignments of a value to a
+// name, for the index of names.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,18 +60,63 @@ constexpr std::size_t assignment_value_limit = 200;
 
 } // namespace
 
-// The end of a word of copied text: after the statement's first '=', a name
-// there is a use. Each name is indexed.
+// The statement's first word is a use unless the statement assigns to it.
+void settle_first_word(bool use)
+{
+    copied_marks& c = checked.copied;
+    if (c.first_word_stage == copied_marks::FIRST_WORD_SETTLED)
+        return;
+    c.first_word_stage = copied_marks::FIRST_WORD_SETTLED;
+    if (use)
+        c.uses.insert(c.first_word);
+}
+
+// The end of a word of copied text: a name there is a use, unless the
+// statement assigns to it (alpha = 0.36;), which what follows the first
+// word tells. Each name is indexed.
 void end_copied_word()
 {
     copied_marks& c = checked.copied;
-    if (!c.word.empty() && !(c.word[0] >= '0' && c.word[0] <= '9')) {
-        if (c.after_equals)
-            c.uses.insert(name_folded(c.word));
-        if (names_indexed)
-            index_name(c.word_at, static_cast<int>(c.word.size()), 0, NAME_COPIED);
+    if (c.word.empty())
+        return;
+    bool name = !(c.word[0] >= '0' && c.word[0] <= '9');
+    if (name && names_indexed)
+        index_name(c.word_at, static_cast<int>(c.word.size()), 0, NAME_COPIED);
+    if (c.first_word_stage == copied_marks::FIRST_WORD_READ) {
+        c.first_word = name_folded(c.word);
+        c.first_word_stage = copied_marks::AFTER_FIRST_WORD;
+    } else if (name) {
+        c.uses.insert(name_folded(c.word));
     }
     c.word.clear();
+}
+
+// A character after the first word, outside strings, while it is not
+// known whether the statement assigns to the word: an '=' after an index
+// in brackets or none (alpha = 0.36; delta[1] = 0.1;).
+void first_word_char(char ch)
+{
+    copied_marks& c = checked.copied;
+    bool blank = ch == ' ' || ch == '\t' || ch == '\r';
+    switch (c.first_word_stage) {
+    case copied_marks::AFTER_FIRST_WORD:
+    case copied_marks::AFTER_INDEX:
+        if (ch == '=')
+            settle_first_word(false);
+        else if (ch == '[' && c.first_word_stage == copied_marks::AFTER_FIRST_WORD)
+            c.first_word_stage = copied_marks::IN_INDEX;
+        else if (!blank)
+            settle_first_word(true);
+        break;
+    case copied_marks::IN_INDEX:
+        if (ch == ']')
+            c.first_word_stage = copied_marks::AFTER_INDEX;
+        else if (ch == ';' || ch == '\n')
+            settle_first_word(true);
+        break;
+    default:
+        break;
+    }
 }
 
 // The end of a copied assignment: its value is indexed when there is one
@@ -180,12 +226,16 @@ void copied_begins(std::string_view text, long long offset)
 {
     copied_marks& c = checked.copied;
     end_assignment();
+    settle_first_word(true);
     c.after_equals = false;
     c.in_string = false;
     c.word.clear();
     c.head.open = false;
+    bool named = !text.empty() && is_name_char(text[0]) && !(text[0] >= '0' && text[0] <= '9');
+    if (named)
+        c.first_word_stage = copied_marks::FIRST_WORD_READ;
     copied_goes_on(text, offset);
-    if (text.empty() || !is_name_char(text[0]) || (text[0] >= '0' && text[0] <= '9'))
+    if (!named)
         return;
     c.head.open = true;
     c.head.word_done = false;
@@ -218,12 +268,14 @@ void copied_goes_on(std::string_view text, long long offset)
             continue;
         }
         if (is_name_char(ch)) {
+            first_word_char(ch);
             if (c.word.empty() && names_indexed)
                 c.word_at = position_here(text.data() + i);
             c.word += ch;
             continue;
         }
         end_copied_word();
+        first_word_char(ch);
         if (ch == '"')
             c.in_string = true;
         else if (ch == '=')

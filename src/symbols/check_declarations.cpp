@@ -1,9 +1,14 @@
-// Declarations: names declared twice, statement keywords declared as
-// names, name ranges that do not run as written, and, once the file is
-// read, names never used and endogenous variables without a start value.
+// Declarations: names declared twice, statement keywords and names of the
+// generated program declared as names, name ranges that do not run as
+// written, names that the program's lists cut to one, and, once the file
+// is read, names never used and endogenous variables without a start
+// value.
 #include <string>
+#include <vector>
 
 #include "ground/findings.h"
+#include "ground/options.h"
+#include "ground/program_names.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_index.h"
@@ -38,6 +43,81 @@ void check_body::declaration(std::string_view name, int endo_exo)
                     quoted(name) + " is a statement keyword, declared here as " +
                         article(endo_exo) + kind_name(endo_exo) +
                         " name with the names after it" + std::string(finding_semicolon_missing));
+    // A parameter is written by its name; a variable by its place.
+    if (endo_exo == KIND_PARAM && is_program_name(name_folded(name)))
+        add_finding(at, false,
+                    "parameter " + quoted(name) +
+                        " has a name that the generated program uses for itself: where the "
+                        "parameter is written, the program reads its own " + quoted(name));
+}
+
+// The program's lists of names (_lgy, _lgx, _lgr) hold eight characters of
+// each name unless _longnames asks for string arrays.
+constexpr std::size_t list_name_length = 8;
+
+// Whether two names, each cut to `length` characters, are one name in any
+// letter case.
+static bool alike(std::string_view a, std::string_view b, std::size_t length)
+{
+    a = a.substr(0, length);
+    b = b.substr(0, length);
+    if (a.size() != b.size())
+        return false;
+    // From the end: names that begin alike mostly differ there.
+    for (std::size_t i = a.size(); i > 0; --i)
+        if (name_lower(a[i - 1]) != name_lower(b[i - 1]))
+            return false;
+    return true;
+}
+
+// Names that a list cuts to one (`members`, in name order, as many as
+// `distinct` names apart from those declared twice): one finding, at the
+// second of them to be declared.
+static void report_cut_names(const std::vector<const var*>& members, std::size_t distinct)
+{
+    const var* first = members[0];
+    for (const var* v : members)
+        if (v->id < first->id)
+            first = v;
+    const var* second = nullptr;
+    for (const var* v : members)
+        if (!alike(v->name, first->name, std::string_view::npos) &&
+            (second == nullptr || v->id < second->id))
+            second = v;
+    std::string others = distinct == 3   ? " (and 1 other name)"
+                         : distinct > 3 ? " (and " + std::to_string(distinct - 2) + " other names)"
+                                        : "";
+    add_finding(position_of_entry(*second), false,
+                quoted(second->name) + " and " + quoted(first->name) + " of line " +
+                    std::to_string(position_of_entry(*first).line) + others +
+                    " are one name in the program's list of " + kind_name(first->endo_exo) +
+                    " variables, " + quoted(name_folded(first->name).substr(0, list_name_length)) +
+                    ", which keeps eight characters of a name: _longnames; before the model "
+                    "block keeps them apart");
+}
+
+void end_alike_in_list()
+{
+    declaration_marks& marks = checked.declarations;
+    if (marks.alike_names > 1)
+        report_cut_names(marks.alike_in_list, marks.alike_names);
+    marks.alike_in_list.clear();
+    marks.alike_names = 0;
+}
+
+// In name order, the names that begin alike lie together.
+void check_body::list_entry(const var* v, bool first)
+{
+    if (longname)
+        return;
+    declaration_marks& marks = checked.declarations;
+    auto& members = marks.alike_in_list;
+    if (first || (!members.empty() && !alike(members[0]->name, v->name, list_name_length)))
+        end_alike_in_list();
+    // A name declared twice is reported as such.
+    if (members.empty() || !alike(members.back()->name, v->name, std::string_view::npos))
+        ++marks.alike_names;
+    members.push_back(v);
 }
 
 void check_body::range(std::string_view name1, std::string_view name2, const name_range& range,
@@ -67,7 +147,11 @@ void check_body::range(std::string_view name1, std::string_view name2, const nam
 void check_body::finish()
 {
     end_copied_word();
+    settle_first_word(true);
     end_assignment();
+    // What a comment that never closes holds is no part of the model.
+    if (checked.statement.comment_unclosed)
+        return;
     const order_marks& order = checked.order;
     for (const var& v : var_list) {
         // A name declared again is found as its latest entry only.

@@ -1,10 +1,11 @@
 // The names read in blocks: undeclared names, names with a lead that are
-// copied as calls, names defined on '#' lines, loop indices, and the uses
-// of declared names.
+// copied as calls, names defined on '#' lines (and those that take a name
+// of the generated program), loop indices, and the uses of declared names.
 #include <string>
 #include <unordered_set>
 
 #include "ground/findings.h"
+#include "ground/program_names.h"
 #include "ground/token_records.h"
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
@@ -32,16 +33,23 @@ namespace {
 
 // What the tokens after the name showed it to be: a name as it stands, the
 // base of an indexed name, a function called, a call copied with what
-// looks like a lead, a name defined on a '#' line.
-enum name_outcome { AS_IT_STANDS, NO_NAME, CALLED, CALL_WITH_LEAD, DEFINED_HERE };
+// looks like a lead, a name defined on a '#' line; or the parser stopped
+// at it, and nothing copies it.
+enum name_outcome { AS_IT_STANDS, NO_NAME, CALLED, CALL_WITH_LEAD, DEFINED_HERE, PARSE_STOPS };
 
-// The finding about a loop head's index is taken back while it is the
-// last finding about an undeclared name and the last finding of all.
-void take_back_loop_index(std::string_view name, std::size_t findings)
+// The finding about an undeclared name (a loop head's index, a name the
+// parser stopped at) is taken back while it is the last finding about an
+// undeclared name and the last finding of all, `findings` of them. Once
+// taken back, it is no longer the last one.
+void take_back_unknown(std::string_view name, std::size_t findings)
 {
-    const name_marks& marks = checked.names;
-    if (marks.last_unknown + 1 == findings && marks.last_unknown_name == name)
-        withdraw_finding(marks.last_unknown);
+    name_marks& marks = checked.names;
+    if (marks.last_unknown == no_finding || marks.last_unknown + 1 != findings ||
+        marks.last_unknown_name != name)
+        return;
+    withdraw_finding(marks.last_unknown);
+    marks.last_unknown = no_finding;
+    marks.last_unknown_name.clear();
 }
 
 void decide(name_ahead& a, name_outcome outcome)
@@ -87,6 +95,15 @@ void decide(name_ahead& a, name_outcome outcome)
         marks.locals.insert(a.key);
         if (a.entry != no_finding)
             indexed_names.names[a.entry].role = NAME_LOCAL;
+        // The line becomes an assignment in the model's procedures.
+        if (is_program_name(a.key))
+            add_finding(a.at, false,
+                        quoted(a.written) + ", defined on a '#' line, has a name that the "
+                                            "generated program uses for itself: in the model's "
+                                            "procedures it overwrites the program's own " +
+                            quoted(a.written));
+        break;
+    case PARSE_STOPS:
         break;
     }
     // A loop head was reduced while the name waited: its index's finding
@@ -96,9 +113,9 @@ void decide(name_ahead& a, name_outcome outcome)
         return;
     if (stands) {
         if (a.written == a.loop_index)
-            withdraw_finding(marks.last_unknown);
+            take_back_unknown(a.loop_index, finding_count());
     } else if (outcome != CALL_WITH_LEAD) {
-        take_back_loop_index(a.loop_index, a.findings_at_loop_index);
+        take_back_unknown(a.loop_index, a.findings_at_loop_index);
     }
 }
 
@@ -125,6 +142,12 @@ void check_body::unknown_name(std::string_view name, const char* at, bool pound_
     std::string key = name_folded(name);
     if (is_gauss_constant(key))
         return;
+    // steady; in an initval block: its 'end;' is missing.
+    if (keyword_in_open_block(name, at)) {
+        if (names_indexed)
+            index_name(here, static_cast<int>(name.size()), 0, NAME_UNDECLARED);
+        return;
+    }
     // Its finding waits on the tokens after it; its entry in the index of
     // names is made now, in the order the names are read, and changed then.
     name_ahead& a = marks.ahead;
@@ -229,13 +252,25 @@ void name_ahead_ends()
         decide(a, CALLED);
 }
 
+void withdraw_unknown(std::string_view name)
+{
+    take_back_unknown(name, finding_count());
+}
+
+void name_ahead_stops(std::string_view name)
+{
+    name_ahead& a = checked.names.ahead;
+    if (a.stage != name_ahead::CLOSED && a.written == name)
+        decide(a, PARSE_STOPS);
+}
+
 void check_body::loop_index(std::string_view name)
 {
     name_ahead& a = checked.names.ahead;
     if (names_indexed)
         index_loop_head(position_of(name.data()), static_cast<int>(name.size()));
     if (a.stage == name_ahead::CLOSED) {
-        take_back_loop_index(name, finding_count());
+        take_back_unknown(name, finding_count());
         return;
     }
     // The name after the head waits on the tokens after it, and with it
@@ -250,6 +285,12 @@ void check_body::use(const var* v, const char* at)
         return;
     if (checked.in_model || v->endo_exo == KIND_PARAM)
         mark_used(v->id);
+    if (checked.values.open)
+        note_value_use(*v, at);
+    if (v->endo_exo == KIND_PARAM) {
+        checked.names.last_parameter = v;
+        checked.names.last_parameter_at = position_here(at);
+    }
     if (names_indexed)
         index_name(position_here(at), static_cast<int>(v->name.size()), v->endo_exo, NAME_USED);
 }

@@ -1,4 +1,5 @@
-// Numbers glued to names, and leads and lags that run far.
+// Numbers glued to names, leads and lags that run far, and those given to
+// parameters.
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "symbols/model_check.h"
 #include "symbols/model_check_rooms.h"
 #include "symbols/name_letters.h"
+#include "symbols/var_table.h"
 
 void check_body::glued_number(const char* at, int length, bool exponent_letter)
 {
@@ -68,4 +70,18 @@ void check_body::lead_lag(int lead, source_position at)
                 std::string(lead < 0 ? "a lag" : "a lead") + " of " + std::to_string(periods) +
                     " periods, beyond " + std::to_string(check_lead_limit) +
                     ": the program holds that many rows for it");
+}
+
+void check_body::parameter_lead()
+{
+    name_marks& marks = checked.names;
+    source_position at = marks.last_parameter_at;
+    if (marks.last_parameter == nullptr ||
+        (at.line == marks.parameter_lead_reported.line &&
+         at.column == marks.parameter_lead_reported.column))
+        return;
+    marks.parameter_lead_reported = at;
+    add_finding(at, false,
+                "parameter " + quoted(marks.last_parameter->name) +
+                    " takes no lead or lag: the program writes it without the one given here");
 }

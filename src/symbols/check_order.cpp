@@ -1,5 +1,6 @@
-// Statements in an order the program cannot run in, and shock periods that
-// run backwards or begin before the first.
+// Statements in an order the program cannot run in, shocks that a later
+// block sets back before any simul, and shock periods that run backwards or
+// begin before the first.
 #include <string>
 
 #include "ground/findings.h"
@@ -9,20 +10,32 @@
 void check_body::value_block(check_block block)
 {
     order_marks& order = checked.order;
-    static constexpr const char* names[] = {"initval", "endval", "shocks"};
+    static constexpr const char* names[] = {"initval", "endval", "shocks", "mshocks"};
     const char* name = names[block];
     source_position at = statement_position();
+    bool shocks = block == BLOCK_SHOCKS || block == BLOCK_MSHOCKS;
     if (order.first_value_block == nullptr) {
-        order.first_value_block = name;
+        order.first_value_block = shocks ? "shocks" : name;
         order.first_value_block_line = at.line;
     }
     if (block == BLOCK_INITVAL)
         order.initval_read = true;
-    if (block != BLOCK_SHOCKS && order.shocks_line != 0)
+    if (!shocks)
+        begin_value_lines(block == BLOCK_ENDVAL);
+    if (!shocks && order.shocks_line != 0)
         add_finding(at, false,
                     std::string(name) + " comes after the shocks of line " +
                         std::to_string(order.shocks_line) + ": the program sets the shocks of every "
                         "period back to the " + name + " values, and those shocks are lost");
+    // Each shocks and mshocks block begins by filling every period with the
+    // values without shocks.
+    if (shocks && order.unsimulated_shocks_line != 0)
+        add_finding(at, false,
+                    std::string(name) + " comes after the shocks of line " +
+                        std::to_string(order.unsimulated_shocks_line) +
+                        " with no simul between them: the program sets the shocks of every period "
+                        "back to their values without shocks here, and those shocks are lost");
+    order.unsimulated_shocks_line = 0;
 }
 
 void check_body::periods_statement()
@@ -39,9 +52,11 @@ void check_body::periods_statement()
 void check_body::period_range(int first, int last, bool range, const void* first_text)
 {
     order_marks& order = checked.order;
-    // Deterministic shocks: a later initval or endval block sets them back.
+    // Deterministic shocks: a later initval or endval block sets them back,
+    // and so does a later shock block before a simul.
     if (order.shocks_line == 0)
         order.shocks_line = statement_position().line;
+    order.unsimulated_shocks_line = statement_position().line;
     source_position at = position_of(first_text);
     std::string written = std::to_string(first);
     if (range)
@@ -72,13 +87,11 @@ void check_body::command(check_command_kind command)
         order.solution_wanted = true;
         break;
     case COMMAND_SIMUL:
-    case COMMAND_STOCH_SIMUL:
-        if (command == COMMAND_SIMUL)
-            order.solution_wanted = true;
+        order.solution_wanted = true;
+        order.unsimulated_shocks_line = 0;
         if (!order.periods_read)
             add_finding(at, false,
-                        std::string(command == COMMAND_SIMUL ? "simul" : "stoch_simul") +
-                            std::string(finding_before_periods) +
+                        "simul" + std::string(finding_before_periods) +
                             ", which sets the number of periods it simulates");
         break;
     }

@@ -79,7 +79,7 @@ void check_body::text_before(const void* key, const char* at, int back)
     note_position(key, here);
 }
 
-void check_body::statement_at(const char* at)
+void check_body::statement_at(const char* at, int length)
 {
     if (checked.past_stop)
         return;
@@ -87,10 +87,13 @@ void check_body::statement_at(const char* at)
     checked.listed.clear();
     if (names_indexed)
         index_statement(statement_position());
+    statement_begins(std::string_view(at, static_cast<std::size_t>(length)),
+                     offset_of_text(at) + length);
 }
 
 void check_body::statement_end()
 {
+    end_value_lines();
     if (names_indexed)
         index_statement_end(current_position());
 }
@@ -104,6 +107,8 @@ void check_body::model_item()
 void check_body::model_block(bool open)
 {
     checked.in_model = open;
+    if (open)
+        end_alike_in_list();
     if (!names_indexed)
         return;
     if (open)
@@ -121,6 +126,7 @@ void check_body::token(token_kind kind, const char* text, int length, bool joins
     name_ahead_meets(record, written);
     glued_ahead_meets(record, written);
     if (!checked.past_stop) {
+        keyword_ahead_meets(record, written);
         if (kind == TOKEN_COPIED) {
             if (joins)
                 copied_goes_on(written, record.offset);
@@ -128,9 +134,11 @@ void check_body::token(token_kind kind, const char* text, int length, bool joins
                 copied_begins(written, record.offset);
         } else if (kind == TOKEN_COMMENT && !joins) {
             copied_meets_comment(record.offset);
+            comment_opens(written);
         }
     }
-    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head.open);
+    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head.open ||
+                 keyword_ahead_waits());
 }
 
 void check_body::copied_line_end(const char* at)
@@ -146,14 +154,16 @@ void check_body::input_stops(token_kind kind, const char* text, int length, long
     std::string_view written(text, static_cast<std::size_t>(length));
     name_ahead_meets(record, written);
     glued_ahead_meets(record, written);
-    input_end();
+    input_end(false);
 }
 
-void check_body::input_end()
+void check_body::input_end(bool in_comment)
 {
     name_ahead_ends();
     glued_ahead_ends();
     copied_head_ends();
+    if (in_comment)
+        comment_unclosed();
 }
 
 bool check_body::awaits_tokens()

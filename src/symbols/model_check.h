@@ -1,8 +1,11 @@
 // The checks of --check that a translation does not make: undeclared
 // names, declarations never used or declared twice, name ranges that do
-// not run as written, endogenous variables without a start value, numbers
-// glued to names, leads that drop out of the incidence or run far, words
-// that miss a statement keyword, statements in an order the program cannot
+// not run as written, names a list of the program's cuts to one or that
+// the program uses for itself, endogenous variables without a start value,
+// value lines that read a variable set later, numbers glued to names,
+// leads that drop out of the incidence, run far or are given to
+// parameters, words that miss a statement keyword or are glued to one,
+// blocks and comments left open, statements in an order the program cannot
 // run in, and the places of what the scanner reads.
 //
 // The check stands beside the translation: the scanner, the loops and the
@@ -27,8 +30,8 @@ struct var;
 struct name_range;
 
 // The statements of a check's order findings.
-enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS };
-enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL, COMMAND_STOCH_SIMUL };
+enum check_block { BLOCK_INITVAL, BLOCK_ENDVAL, BLOCK_SHOCKS, BLOCK_MSHOCKS };
+enum check_command_kind { COMMAND_STEADY, COMMAND_RESOL, COMMAND_SIMUL };
 
 // The words by which the messages of four findings are known, for a
 // language server that offers their fixes: a message of such a finding
@@ -53,10 +56,10 @@ namespace check_body {
 void await_tokens(bool awaited);
 void text_at(const void* key, const char* at);
 void text_before(const void* key, const char* at, int back);
-void statement_at(const char* at);
+void statement_at(const char* at, int length);
 [[gnu::cold]] void token(token_kind kind, const char* text, int length, bool joins);
 void copied_line_end(const char* at);
-void input_end();
+void input_end(bool in_comment);
 void input_stops(token_kind kind, const char* text, int length, long long offset);
 bool awaits_tokens();
 void past_stop();
@@ -72,12 +75,17 @@ void index_use(std::string_view name, const char* at);
 void statement_end();
 void model_item();
 void model_block(bool open);
+void list_entry(const var* v, bool first);
 void value_block(check_block block);
+void value_line(const var* target, const void* written);
+void sigma_e();
+void parameter_lead();
 void periods_statement();
 void period_range(int first, int last, bool range, const void* first_text);
 void command(check_command_kind command);
 void listed_name(const char* name);
 void listed_names(const char* command, bool parameters);
+void parse_error(const char* name, std::string_view block_word, const char* word_at, bool at_end);
 void finish();
 
 // The statement keyword that `word` misses by one letter added, dropped or
@@ -112,11 +120,11 @@ inline void check_text_before(const void* key, const char* at, int back)
         check_body::text_before(key, at, back);
 }
 
-// A statement keyword at `at`.
-inline void check_statement_at(const char* at)
+// A statement keyword of `length` bytes at `at`, recorded last.
+inline void check_statement_at(const char* at, int length)
 {
     if (check_only)
-        check_body::statement_at(at);
+        check_body::statement_at(at, length);
 }
 
 // A name about to enter the table with kind `endo_exo`: its place, whether
@@ -139,11 +147,13 @@ inline void check_range(std::string_view name1, std::string_view name2, const na
 // A token the scanner read: `length` bytes at `text` in its buffer, of
 // `kind`; one that `joins` is more text of the comment or copied statement
 // read last. The checks that wait on what follows a name or a number read
-// the tokens after it here, and a copied statement's checks its text.
+// the tokens after it here, a copied statement's checks its text, and the
+// check of comments where one opens.
 inline void check_token(token_kind kind, const char* text, int length, bool joins = false)
 {
     // Met at every token: the body runs only where it has work.
-    if (__builtin_expect(check_only, 0) && (token_records.read || kind == TOKEN_COPIED))
+    if (__builtin_expect(check_only, 0) &&
+        (token_records.read || kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins)))
         check_body::token(kind, text, length, joins);
 }
 
@@ -154,11 +164,12 @@ inline void check_copied_line_end(const char* at)
         check_body::copied_line_end(at);
 }
 
-// The input has ended: no token follows the last one.
-inline void check_input_end()
+// The input has ended: no token follows the last one; `in_comment`: it
+// ends inside a block comment.
+inline void check_input_end(bool in_comment)
 {
     if (check_only)
-        check_body::input_end();
+        check_body::input_end(in_comment);
 }
 
 // The input stops at a token that fills the scanner's buffer, `length`
@@ -258,7 +269,15 @@ inline void check_model_item()
         check_body::model_item();
 }
 
-// The model block begins or has ended.
+// The model block writes `v` into the program's list of names of its kind,
+// in name order; `first`: as the list's first name.
+inline void check_list_entry(const var* v, bool first)
+{
+    if (check_only)
+        check_body::list_entry(v, first);
+}
+
+// The model block begins, once its variables are numbered, or has ended.
 inline void check_model_block(bool open)
 {
     if (check_only)
@@ -270,6 +289,29 @@ inline void check_value_block(check_block block)
 {
     if (check_only)
         check_body::value_block(block);
+}
+
+// A value line of an initval or endval block gives `target` (null for a
+// parameter) its value; `written` is the token of its name.
+inline void check_value_line(const var* target, const void* written)
+{
+    if (check_only)
+        check_body::value_line(target, written);
+}
+
+// A Sigma_e statement begins.
+inline void check_sigma_e()
+{
+    if (check_only)
+        check_body::sigma_e();
+}
+
+// The parameter read last is given a lead or lag other than 0, which the
+// program does not write.
+inline void check_parameter_lead()
+{
+    if (check_only)
+        check_body::parameter_lead();
 }
 
 // A periods statement.
@@ -287,7 +329,7 @@ inline void check_period_range(int first, int last, bool range, const void* firs
         check_body::period_range(first, last, range, first_text);
 }
 
-// A steady, resol, simul or stoch_simul statement.
+// A steady, resol or simul statement.
 inline void check_command(check_command_kind command)
 {
     if (check_only)
@@ -307,6 +349,17 @@ inline void check_listed_names(const char* command, bool parameters)
 {
     if (check_only)
         check_body::listed_names(command, parameters);
+}
+
+// The parser stops at the token it read last: the name `name` (null for
+// another token), a word of blocks that is also a statement keyword
+// (`block_word`: var, periods), read at `word_at`, or the end of the file
+// (`at_end`).
+inline void check_parse_error(const char* name, std::string_view block_word, const char* word_at,
+                              bool at_end)
+{
+    if (check_only)
+        check_body::parse_error(name, block_word, word_at, at_end);
 }
 
 // The checks over the whole file, once it has been read to its end.

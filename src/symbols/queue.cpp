@@ -241,6 +241,8 @@ int judged_lead_lag(long long value, const void* key)
 
 void record_lead_lag(int endo_exo, int nbr, int i)
 {
+    if (endo_exo == KIND_PARAM && i != 0)
+        check_parameter_lead();
     if (frozen)
         return;
     switch (endo_exo) {

@@ -11,6 +11,7 @@
 #include "ground/options.h"
 #include "ground/output.h"
 #include "ground/report.h"
+#include "symbols/model_check.h"
 #include "symbols/queue.h"
 #include "symbols/var_table.h"
 #include "values/entry_name.h"
@@ -94,6 +95,7 @@ void reset_covariance()
 void p_sigma_e_init()
 {
     require_model_block("Sigma_e");
+    check_sigma_e();
     tr_reset();
 }
 

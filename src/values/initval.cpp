@@ -96,6 +96,7 @@ static void mark(const var* v)
 
 void p_init(const token* v, const queue* q)
 {
+    check_value_line(v->var_ptr, v);
     std::string target;
     if (v->endo_exo == KIND_PARAM) {
         // A parameter on the left is an assignment to the parameter.

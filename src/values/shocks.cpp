@@ -20,7 +20,7 @@ static int ms_flag = 0;
 void p_i_shocks(int block_kind)
 {
     require_model_block(block_kind != 0 ? "mshocks" : "shocks");
-    check_value_block(BLOCK_SHOCKS);
+    check_value_block(block_kind != 0 ? BLOCK_MSHOCKS : BLOCK_SHOCKS);
     ms_flag = block_kind;
     str_output("/* (M)SHOCKS */\n");
     str_output("if not _valf;\n");

@@ -7,10 +7,11 @@
 
 TEST(ModelName, ExtensionOfTheLastPathComponent)
 {
+    // A refused name comes with what is wrong with it.
     struct Case {
         const char* arg;
         bool accepted;
-        const char* base;
+        const char* base_or_why;
     } cases[] = {
         {"rbc", true, "rbc"},
         {"rbc.mod", true, "rbc"},
@@ -20,15 +21,20 @@ TEST(ModelName, ExtensionOfTheLastPathComponent)
         {"./rbc", true, "./rbc"},
         {"v1.2/rbc", true, "v1.2/rbc"},
         {"v1.2/rbc.MDL", true, "v1.2/rbc"},
-        {"rbc.txt", false, ""},
-        {"rbc.mod.bak", false, ""},
-        {"rbc.", false, ""},
+        {"rbc.txt", false, "its extension '.txt' is neither .mod nor .mdl"},
+        {"rbc.mod.bak", false, "its extension '.mod.bak' is neither .mod nor .mdl"},
+        {"rbc.", false, "its extension '.' is neither .mod nor .mdl"},
+        {"my.rbc.mod", false,
+         "the name has a second '.', and all from the first '.' on, '.rbc.mod', is read as its "
+         "extension"},
+        {"v1.2/my.rbc.MDL", false,
+         "the name has a second '.', and all from the first '.' on, '.rbc.MDL', is read as its "
+         "extension"},
     };
     for (const auto& c : cases) {
         std::string base;
-        EXPECT_EQ(model_base_name(c.arg, base), c.accepted) << c.arg;
-        if (c.accepted) {
-            EXPECT_EQ(base, c.base) << c.arg;
-        }
+        std::string why;
+        EXPECT_EQ(model_base_name(c.arg, base, &why), c.accepted) << c.arg;
+        EXPECT_EQ(c.accepted ? base : why, c.base_or_why) << c.arg;
     }
 }

@@ -1,0 +1,1 @@
+// not read: the name is refused

@@ -1,0 +1,22 @@
+// A value line that reads a variable which a later line of its block gives its value (0 in initval, the value before the block in endval), and leads and lags given to parameters, which the program drops; a line reading its own target, a variable set on an earlier line, and one never set stay quiet.
+var y k c;
+varexo e;
+parameters alpha rho;
+alpha = 0.3; rho = 0.9;
+model;
+y = k(-1)^alpha + rho(+1)*e + rho (-1);
+k = y;
+c = y + sum(i = 1 to 2: rho(i));
+end;
+initval;
+y = k^alpha + c;
+k = 10*k;
+c = y + rho(-1);
+k = 2;
+end;
+endval;
+c = y;
+y = k^alpha;
+k = 12;
+y = 1;
+end;
