@@ -35,7 +35,9 @@ for group in ("cases", "examples"):
         args = os.path.join(case, "args")
         texts.append(open(args).read() if os.path.exists(args) else "model")
         own = set(w.lower() for text in texts for w in re.findall(r"[A-Za-z_][A-Za-z0-9_]*", text))
-        for m in WORD.finditer(open(program, encoding="latin-1").read()):
+        # The files an '#include' line names are no names of the program.
+        text = re.sub(r"(?m)^#include [^;\n]*;", "", open(program, encoding="latin-1").read())
+        for m in WORD.finditer(text):
             word = m.group(1)
             if word and word.lower() not in own and word.lower() not in listed:
                 missing.setdefault(word.lower(), f"{group}/{name}")
