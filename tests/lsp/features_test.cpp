@@ -175,7 +175,7 @@ TEST(Features, EachFixClearsItsFinding)
          "rplot y; // the output\nsteady;"},
         {model + "initval;\ny = 1;\nk = 1;\nend;\nsimul;\n", "simul comes before any periods", "periods",
          "end;\nperiods 100;\ninitval;"},
-        {model + "stoch_simul;\n", "stoch_simul comes before any periods", "periods", "periods 100;\nstoch_simul;"},
+        {model + "simul;\n", "simul comes before any periods", "periods", "periods 100;\nsimul;"},
     };
     for (const auto& c : cases) {
         analysis a = checked(c.text);
