@@ -2,7 +2,7 @@
 #include "grammar/equation_reading.h"
 
 #include "grammar/parser_state.h"
-#include "scanner/scanner.h"
+#include "grammar/runs.h"
 #include "symbols/held_model.h"
 #include "symbols/queue.h"
 
@@ -26,7 +26,7 @@ void put_queue(const queue* element)
 }
 
 // The expression put so far may go on with the next token: unless the
-// parser has read that token already, the scanner may make it a run.
+// parser has read that token already, it may begin a run.
 void may_go_on()
 {
     if (!lookahead_read())

@@ -26,7 +26,6 @@ struct loop_body {
 }
 
 %code provides {
-int yylex();
 void yyerror(const char* s);
 /* The name of a token kind as the grammar declares it ("END", "';'"). */
 const char* token_name(int kind);
@@ -41,6 +40,7 @@ const char* token_name(int kind);
 #include "grammar/declarations.h"
 #include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
+#include "grammar/runs.h"
 #include "grammar/statement_memory.h"
 #include "ground/options.h"
 #include "ground/report.h"
@@ -66,6 +66,9 @@ static void model_item_held(bool as_words);
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
+/* The tokens come through the filter of runs.h, which asks how many more
+ * entries the stack can take: the parser passes that with each call. */
+#define parse_stack_room (YYMAXDEPTH - 1 - static_cast<int>(yyssp - yyss))
 /* Stacks beyond the first 200 entries are allocated here, and kept track
  * of: a run that ends inside the parser (report_fatal in an action or in
  * yyerror) leaves yyparse by an exception, past its own release of them,
@@ -125,6 +128,8 @@ static void release_stack_block(void* block);
 %precedence NO_LEAD_LAG
 %precedence '('
 %expect 0
+
+%lex-param {int parse_stack_room}
 
 %start statement_list
 
@@ -397,13 +402,13 @@ prod_exp
  * the first one neither. Every variable occurrence gets its lead or lag,
  * 0 when none is written. Groups (parentheses, indexed names, sums and
  * products) are read as elements and joined. In an expression put
- * straight into the held model the scanner puts runs of the tokens
- * taken as they stand itself (PIECES): these rules decide everything
- * else. The runs rest on this: after an expression, NAME, INUMBER,
- * DNUMBER, OPERATORS, ',' and VAR_LEAD, and VAR_ID before anything but
- * '(', are appended as they stand. A rule that gives one of them another
- * meaning after an expression must make it end a run (scanner.l,
- * structural). */
+ * straight into the held model, runs of the tokens taken as they stand
+ * are put in before the parser sees them (PIECES, runs.h): these rules
+ * decide everything else. The runs rest on this: after an expression,
+ * NAME before anything but DOLLAR, INUMBER, DNUMBER, OPERATORS, ',' and
+ * VAR_LEAD, and VAR_ID before anything but '(', are appended as they
+ * stand. A rule that gives one of them another meaning after an
+ * expression must make it end a run (runs.cpp, piece_actions). */
 expression
     : expression PIECES                 { $$ = $1; }
     | expression NAME                   { $$ = add_text($1, $2); }
