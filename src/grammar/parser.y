@@ -33,6 +33,7 @@ const char* token_name(int kind);
 
 %{
 #include <cstdlib>
+#include <memory>
 
 #include "codegen/model_writer.h"
 #include "commands/commands.h"
@@ -729,14 +730,21 @@ int lookahead_kind()
 
 /* The stack blocks not yet freed. At most two are: a stack that grows is
  * copied into a new block before the old one is freed. */
-static void* stack_blocks[2];
+struct stack_blocks {
+    struct freed {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, freed> kept[2];
+};
+
+static stack_blocks stacks;
 
 static void* stack_block(std::size_t size)
 {
     void* block = std::malloc(size);
-    for (void*& kept : stack_blocks) {
+    for (auto& kept : stacks.kept) {
         if (kept == nullptr) {
-            kept = block;
+            kept.reset(block);
             break;
         }
     }
@@ -745,18 +753,18 @@ static void* stack_block(std::size_t size)
 
 static void release_stack_block(void* block)
 {
-    for (void*& kept : stack_blocks)
-        if (kept == block)
-            kept = nullptr;
+    for (auto& kept : stacks.kept) {
+        if (kept.get() == block) {
+            kept.reset();
+            return;
+        }
+    }
     std::free(block);
 }
 
 void reset_parser()
 {
-    for (void*& kept : stack_blocks) {
-        std::free(kept);
-        kept = nullptr;
-    }
+    stacks = stack_blocks();
     yychar = YYEMPTY;
     yylval = YYSTYPE();
     yynerrs = 0;
