@@ -398,23 +398,25 @@ TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
 } // namespace
 
 // A variable with its lead as one token takes one entry of the parser's
-// stack where the four tokens of y(-1 ), which are never joined, take
-// four: nested deep enough to overflow the stack, both spellings fail or
-// pass at the same depth.
-TEST(ScannerDepth, LeadTokenOverflowsTheStackWhereFourTokensDo)
+// stack where the tokens of y(-1 ) and y(+1 ), which are never joined,
+// take four and five: nested deep enough to overflow the stack, both
+// spellings fail or pass at the same depth.
+TEST(ScannerDepth, LeadTokenOverflowsTheStackWhereItsTokensApartDo)
 {
-    bool overflowed = false, passed = false;
-    for (int depth = 9985; depth <= 10000; ++depth) {
-        std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
-        auto model = [&](const char* lead) {
-            return "var y;\nmodel;\ny = " + open + "y" + lead + close + ";\nend;\n";
-        };
-        translation one = translate(model("(-1)"));
-        translation four = translate(model("(-1 )"));
-        EXPECT_EQ(one.status, four.status) << depth;
-        EXPECT_EQ(one.messages, four.messages) << depth;
-        (four.status == 0 ? passed : overflowed) = true;
+    for (const char* lead : {"(-1", "(+1"}) {
+        bool overflowed = false, passed = false;
+        for (int depth = 9985; depth <= 10000; ++depth) {
+            std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
+            auto model = [&](const std::string& written) {
+                return "var y;\nmodel;\ny = " + open + "y" + written + close + ";\nend;\n";
+            };
+            translation one = translate(model(std::string(lead) + ")"));
+            translation apart = translate(model(std::string(lead) + " )"));
+            EXPECT_EQ(one.status, apart.status) << lead << " " << depth;
+            EXPECT_EQ(one.messages, apart.messages) << lead << " " << depth;
+            (apart.status == 0 ? passed : overflowed) = true;
+        }
+        EXPECT_TRUE(overflowed) << lead;
+        EXPECT_TRUE(passed) << lead;
     }
-    EXPECT_TRUE(overflowed);
-    EXPECT_TRUE(passed);
 }
