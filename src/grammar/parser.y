@@ -67,9 +67,11 @@ static void model_item_held(bool as_words);
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
-/* The tokens come through the filter of runs.h, which asks how many more
- * entries the stack can take: the parser passes that with each call. */
-#define parse_stack_room (YYMAXDEPTH - 1 - static_cast<int>(yyssp - yyss))
+/* The tokens come through the filter of runs.h, which asks whether the
+ * stack has room for the tokens a run or VAR_LEAD joins, taken apart: the
+ * parser passes that with each call. The stack overflows when its entries
+ * reach YYMAXDEPTH; yyssp points at its last entry. */
+#define parse_stack_has_room (yyssp - yyss + 1 + entries_apart < YYMAXDEPTH)
 /* Stacks beyond the first 200 entries are allocated here, and kept track
  * of: a run that ends inside the parser (report_fatal in an action or in
  * yyerror) leaves yyparse by an exception, past its own release of them,
@@ -130,7 +132,7 @@ static void release_stack_block(void* block);
 %precedence '('
 %expect 0
 
-%lex-param {int parse_stack_room}
+%lex-param {bool parse_stack_has_room}
 
 %start statement_list
 

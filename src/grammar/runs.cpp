@@ -117,31 +117,23 @@ int take_in_run(int kind)
 {
     run_state& r = runs;
     piece_action action = piece_actions[static_cast<unsigned>(kind)];
-    if (r.held != 0 || action == ENDS_RUN)
+    if (__builtin_expect(r.held != 0 || action == ENDS_RUN, 0))
         return take_after_held(kind, action);
-    switch (action) {
-    case PUT_TEXT:
-        r.put = true;
-        put_text(std::string_view(yytext, static_cast<std::size_t>(yyleng)));
-        break;
-    case PUT_VALUE:
-        r.put = true;
-        put_text(kind == ',' ? "," : yylval.string);
-        break;
-    case PUT_VARIABLE:
+    if (action == PUT_VARIABLE) {
         r.put = true;
         put_variable(last_scan.variable, last_scan.lead_lag);
-        break;
-    case HOLD_NAME:
-        r.held = NAME;
-        r.held_name = yylval.string;
-        break;
-    case HOLD_VARIABLE:
+    } else if (action == PUT_VALUE) {
+        r.put = true;
+        put_text(kind == ',' ? "," : yylval.string);
+    } else if (action == HOLD_VARIABLE) {
         r.held = VAR_ID;
         r.held_variable = last_scan.variable;
-        break;
-    case ENDS_RUN:
-        break;
+    } else if (action == HOLD_NAME) {
+        r.held = NAME;
+        r.held_name = yylval.string;
+    } else {
+        r.put = true;
+        put_text(std::string_view(yytext, static_cast<std::size_t>(yyleng)));
     }
     return -1;
 }
@@ -159,7 +151,7 @@ int take_after_held(int kind, piece_action action)
 
 bool runs_detail::idle = true;
 
-int runs_detail::next_token(int stack_room)
+int runs_detail::next_token(bool room)
 {
     run_state& r = runs;
     int kind;
@@ -168,7 +160,6 @@ int runs_detail::next_token(int stack_room)
         yylval = next.value;
         kind = next.kind;
     } else {
-        bool room = room_for_tokens_apart(stack_room);
         kind = r.may_begin && room && scanning_model_block() ? scan_tokens(take_in_run, room)
                                                              : scan_tokens(nullptr, room);
     }

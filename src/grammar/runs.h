@@ -18,28 +18,21 @@
 // apart, so that a deep nesting overflows it exactly where those would.
 constexpr int entries_apart = 5;
 
-// Whether the parser's stack, which can take `stack_room` more entries,
-// has that room.
-inline bool room_for_tokens_apart(int stack_room)
-{
-    return stack_room > entries_apart;
-}
-
 namespace runs_detail {
 // Nothing waits and no run may begin: the next token is the scanner's.
 extern bool idle;
-int next_token(int stack_room);
+int next_token(bool stack_has_room);
 } // namespace runs_detail
 
-// The parser's next token, with its value in yylval; `stack_room`: how
-// many more entries the parser's stack can take before it overflows. The
-// common case, a token as the scanner makes it, is inline, at the
-// parser's one call.
-inline int yylex(int stack_room)
+// The parser's next token, with its value in yylval; `stack_has_room`:
+// the parser's stack can take entries_apart more entries before it
+// overflows. The common case, a token as the scanner makes it, is inline,
+// at the parser's one call.
+inline int yylex(bool stack_has_room)
 {
     if (runs_detail::idle)
-        return scan_tokens(nullptr, room_for_tokens_apart(stack_room));
-    return runs_detail::next_token(stack_room);
+        return scan_tokens(nullptr, stack_has_room);
+    return runs_detail::next_token(stack_has_room);
 }
 
 // The expression put straight into the held model may go on with the next

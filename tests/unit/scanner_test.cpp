@@ -43,14 +43,12 @@ struct held_renderer {
     }
 };
 
-// Room on the parser's stack far from its end.
-constexpr int ample_room = 1 << 20;
-
 // Scans `text` as the parser reads it, through the filter of runs, with
-// `room` entries left on the parser's stack. With `runs`, the filter is
-// told before every token that runs of pieces may follow, as the grammar
-// tells it wherever an expression of the model block goes on.
-Scan scan(const std::string& text, bool runs = false, int room = ample_room)
+// room on the parser's stack for the tokens apart that runs and VAR_LEAD
+// join, or without. With `runs`, the filter is told before every token
+// that runs of pieces may follow, as the grammar tells it wherever an
+// expression of the model block goes on.
+Scan scan(const std::string& text, bool runs = false, bool room = true)
 {
     std::FILE* in = text_input(text);
     reset_scanner();
@@ -274,14 +272,14 @@ TEST_F(Scanner, WhatTheLeadRuleGivesBack)
 // A variable and its lead, and a run, take one entry of the parser's stack
 // where their tokens apart take up to five: they are made only while the
 // stack has room for those five, so that a nesting overflows it where the
-// tokens apart would.
+// tokens apart would (the boundary itself: ScannerDepth below).
 TEST_F(Scanner, JoinedTokensOnlyWhereTheStackHasRoomForTheTokensApart)
 {
     const std::string text = "model; y = a * y(-1); end;";
-    Scan roomy = scan(text, true, entries_apart + 1);
+    Scan roomy = scan(text, true, true);
     EXPECT_EQ(roomy.tokens, "MODEL ';' PIECES EQUAL PIECES ';' END");
     EXPECT_EQ(roomy.held, "[v1(0)][a][*][v1(-1)]");
-    Scan tight = scan(text, true, entries_apart);
+    Scan tight = scan(text, true, false);
     EXPECT_EQ(tight.tokens, "MODEL ';' VAR_ID[y] EQUAL NAME[a] OPERATORS[*] VAR_ID[y] '(' INUMBER[-1] ')' "
                             "';' END");
     EXPECT_EQ(tight.held, "");
