@@ -17,6 +17,9 @@
 # SPEEDUP (environment): how many times as fast as BASE each kind must be
 # at the last size (default 0.95).
 # ROUNDS (environment): measuring passes over all files (default 3).
+# MAX_IPB (environment): the most instructions per byte that a translation
+# of the smallest flat file may take (default 150), counted with valgrind
+# when it is there.
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
@@ -33,6 +36,10 @@
 #            on an empty model; the others: <= 32 x model block + 64 MB
 #   stream   initval, shocks, comments (everything after a small model
 #            block): peak at the last size within 4 MB of the first
+#   work     flat: instructions per byte at the first size at most MAX_IPB
+#            (with valgrind): the runs of pieces that carry the equations
+#            past the parser in one token each save some 40 % of them,
+#            which no output shows and the machine's speed does not move
 # For `loop` the model block is a few lines that expand to many equations:
 # its sizes, throughput and model block are counted in the generated
 # program's bytes instead of the model file's.
@@ -191,4 +198,14 @@ for kind in "${kinds[@]}"; do
       ;;
   esac
 done
+if [[ " ${kinds[*]} " == *" flat "* ]] && command -v valgrind >/dev/null 2>&1; then
+  max_ipb=${MAX_IPB:-150}
+  dir=$work/flat-${sizes[0]}
+  count=$(cd "$dir" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" model.mod 2>&1 >/dev/null |
+          sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  rm -f "$dir/model.gau"
+  per_byte=$(awk -v c="${count:-0}" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.0f", c / b }')
+  ok=$(awk -v p="$per_byte" -v m="$max_ipb" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
+  check "$ok" "flat: work, $per_byte instructions per byte at ${sizes[0]} MB (at most $max_ipb)"
+fi
 exit "$failed"

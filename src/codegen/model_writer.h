@@ -5,8 +5,14 @@
 extern int endo_nbr;
 extern int exo_nbr;
 extern int recur_nbr;
-// Set once print_model has written the model block.
-extern bool model_written;
+
+// Whether print_var has met a model block, and whether print_model has
+// written it.
+struct model_block_marks {
+    bool seen = false;
+    bool written = false;
+};
+extern model_block_marks model_block;
 
 // No model block read: the counts 0, as at the start.
 void reset_model_writer();

@@ -8,7 +8,6 @@
 #include "symbols/model_check.h"
 #include "symbols/queue.h"
 
-bool model_written = false;
 
 // The incidence matrix, row by row: the number of each marked entry, 0
 // for the others. The entries are read in the order they are numbered,
@@ -36,7 +35,7 @@ static void write_incidence_matrix()
 
 void print_model()
 {
-    model_written = true;
+    model_block.written = true;
     check_model_block(false);
     // What the model block recorded is final: later statements use these bounds.
     freeze_lead_lag();

@@ -15,15 +15,14 @@ int endo_nbr = 0;
 int exo_nbr = 0;
 int recur_nbr = 0;
 
-static bool model_seen = false;
+model_block_marks model_block;
 
 void reset_model_writer()
 {
     endo_nbr = 0;
     exo_nbr = 0;
     recur_nbr = 0;
-    model_seen = false;
-    model_written = false;
+    model_block = model_block_marks();
 }
 
 // Writes one kind's list, in table order: the head before the first name,
@@ -65,9 +64,9 @@ static int number_kind(const std::vector<var*>& list, const char* list_name, boo
 void print_var()
 {
     // The numbers, the counts and the incidence table exist once per run.
-    if (model_seen)
+    if (model_block.seen)
         report_fatal_at(1, statement_position(), "Error: a model file can hold only one model block\n");
-    model_seen = true;
+    model_block.seen = true;
 
     // The variables in table order, sorted by kind in one walk.
     std::vector<var*> endo, exo, recur;

@@ -7,7 +7,7 @@
 
 void require_model_block(const char* statement)
 {
-    if (model_written)
+    if (model_block.written)
         return;
     report_fatal_at(1, statement_position(), "Error: %s must come after the model block\n",
                     statement);

@@ -34,11 +34,16 @@ void p_optim_weights(const token* p_t, const queue* p_q)
 }
 
 // Only the first name of the whole run starts the list.
-static bool osr_params_started = false;
+// Whether osr_params began its list.
+struct osr_state {
+    bool osr_params_started = false;
+};
+
+static osr_state osr;
 
 void reset_osr()
 {
-    osr_params_started = false;
+    osr = osr_state();
 }
 
 void p_osr_params(const char* name)
@@ -46,9 +51,9 @@ void p_osr_params(const char* name)
     check_listed_name(name);
     check_listed_names("osr_params", true);
     // Only the first name of the whole run starts the list.
-    if (!osr_params_started) {
+    if (!osr.osr_params_started) {
         str_output("let string _osr_params = \"" + std::string(name) + "\";\n");
-        osr_params_started = true;
+        osr.osr_params_started = true;
     } else {
         str_output("osr_params = _osr_params | \"" + std::string(name) + "\";\n");
     }

@@ -8,6 +8,7 @@
 #include "commands/name_list.h"
 #include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
+#include "grammar/runs.h"
 #include "grammar/statement_memory.h"
 #include "ground/findings.h"
 #include "ground/options.h"
@@ -32,6 +33,7 @@ void reset_translation()
     // From the top layer down: the readers first, then the writers, then
     // the records they refer to, and the ground last.
     reset_scanner();
+    reset_runs();
     reset_parser();
     reset_equation_reading();
     reset_statement_memory();

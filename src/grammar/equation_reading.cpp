@@ -2,7 +2,7 @@
 #include "grammar/equation_reading.h"
 
 #include "grammar/parser_state.h"
-#include "scanner/scanner.h"
+#include "grammar/runs.h"
 #include "symbols/held_model.h"
 #include "symbols/queue.h"
 
@@ -10,12 +10,19 @@ namespace {
 
 // Never read or written: only its address stands for the held model.
 queue held_model_stand_in;
-bool model_equations = false;
-int queued_depth = 0;
+
+// Whether the model block's equations are read, and how deep in loop
+// bodies and '#' lines, which are read into queues.
+struct reading_state {
+    bool model_equations = false;
+    int queued_depth = 0;
+};
+
+reading_state reading;
 
 bool direct()
 {
-    return model_equations && queued_depth == 0 && !hold_as_queues;
+    return reading.model_equations && reading.queued_depth == 0 && !hold_as_queues;
 }
 
 // The tokens of `element` after what was put so far.
@@ -26,7 +33,7 @@ void put_queue(const queue* element)
 }
 
 // The expression put so far may go on with the next token: unless the
-// parser has read that token already, the scanner may make it a run.
+// parser has read that token already, it may begin a run.
 void may_go_on()
 {
     if (!lookahead_read())
@@ -46,14 +53,13 @@ queue* const held_directly = &held_model_stand_in;
 
 void begin_model_equations()
 {
-    model_equations = true;
-    queued_depth = 0;
+    reading.model_equations = true;
+    reading.queued_depth = 0;
 }
 
 void reset_equation_reading()
 {
-    model_equations = false;
-    queued_depth = 0;
+    reading = reading_state();
 }
 
 void next_model_item()
@@ -64,17 +70,17 @@ void next_model_item()
 
 void end_model_equations()
 {
-    model_equations = false;
+    reading.model_equations = false;
 }
 
 void enter_queued()
 {
-    ++queued_depth;
+    ++reading.queued_depth;
 }
 
 queue* leave_queued(queue* read)
 {
-    --queued_depth;
+    --reading.queued_depth;
     return read;
 }
 

@@ -1,10 +1,10 @@
 // Where the tokens of an expression go as the grammar reduces them. An
 // equation of the model block outside loops and '#' lines goes straight
 // into the held model, token by token in the order written: no queue is
-// built for it, and the scanner puts runs of the tokens such an
-// expression takes as they stand itself (PIECES). Every other expression
-// is read into token queues, which loops expand and value statements
-// write.
+// built for it, and runs of the tokens such an expression takes as they
+// stand are put in before the parser sees them (PIECES, grammar/runs.h).
+// Every other expression is read into token queues, which loops expand and
+// value statements write.
 #pragma once
 
 struct queue;

@@ -26,7 +26,6 @@ struct loop_body {
 }
 
 %code provides {
-int yylex();
 void yyerror(const char* s);
 /* The name of a token kind as the grammar declares it ("END", "';'"). */
 const char* token_name(int kind);
@@ -34,6 +33,7 @@ const char* token_name(int kind);
 
 %{
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "codegen/model_writer.h"
@@ -42,6 +42,7 @@ const char* token_name(int kind);
 #include "grammar/declarations.h"
 #include "grammar/equation_reading.h"
 #include "grammar/parser_state.h"
+#include "grammar/runs.h"
 #include "grammar/statement_memory.h"
 #include "grammar/syntax_error.h"
 #include "ground/options.h"
@@ -68,6 +69,11 @@ static void model_item_held(bool as_words);
 /* Parse stacks start with 200 entries and double up to 10000. */
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000
+/* The tokens come through the filter of runs.h, which asks whether the
+ * stack has room for the tokens a run or VAR_LEAD joins, taken apart: the
+ * parser passes that with each call. The stack overflows when its entries
+ * reach YYMAXDEPTH; yyssp points at its last entry. */
+#define parse_stack_has_room (yyssp - yyss + 1 + entries_apart < YYMAXDEPTH)
 /* Stacks beyond the first 200 entries are allocated here, and kept track
  * of: a run that ends inside the parser (report_fatal in an action or in
  * yyerror) leaves yyparse by an exception, past its own release of them,
@@ -130,6 +136,8 @@ static void release_stack_block(void* block);
 /* A syntax error is reported with what the parser expected there
  * (yyreport_syntax_error). */
 %define parse.error custom
+
+%lex-param {bool parse_stack_has_room}
 
 %start statement_list
 
@@ -402,13 +410,13 @@ prod_exp
  * the first one neither. Every variable occurrence gets its lead or lag,
  * 0 when none is written. Groups (parentheses, indexed names, sums and
  * products) are read as elements and joined. In an expression put
- * straight into the held model the scanner puts runs of the tokens
- * taken as they stand itself (PIECES): these rules decide everything
- * else. The runs rest on this: after an expression, NAME, INUMBER,
- * DNUMBER, OPERATORS, ',' and VAR_LEAD, and VAR_ID before anything but
- * '(', are appended as they stand. A rule that gives one of them another
- * meaning after an expression must make it end a run (scanner.l,
- * structural). */
+ * straight into the held model, runs of the tokens taken as they stand
+ * are put in before the parser sees them (PIECES, runs.h): these rules
+ * decide everything else. The runs rest on this: after an expression,
+ * NAME before anything but DOLLAR, INUMBER, DNUMBER, OPERATORS, ',' and
+ * VAR_LEAD, and VAR_ID before anything but '(', are appended as they
+ * stand. A rule that gives one of them another meaning after an
+ * expression must make it end a run (runs.cpp, piece_actions). */
 expression
     : expression PIECES                 { $$ = $1; }
     | expression NAME                   { $$ = add_text($1, $2); }
@@ -729,14 +737,21 @@ int lookahead_kind()
 
 /* The stack blocks not yet freed. At most two are: a stack that grows is
  * copied into a new block before the old one is freed. */
-static void* stack_blocks[2];
+struct stack_blocks {
+    struct freed {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, freed> kept[2];
+};
+
+static stack_blocks stacks;
 
 static void* stack_block(std::size_t size)
 {
     void* block = std::malloc(size);
-    for (void*& kept : stack_blocks) {
+    for (auto& kept : stacks.kept) {
         if (kept == nullptr) {
-            kept = block;
+            kept.reset(block);
             break;
         }
     }
@@ -745,18 +760,18 @@ static void* stack_block(std::size_t size)
 
 static void release_stack_block(void* block)
 {
-    for (void*& kept : stack_blocks)
-        if (kept == block)
-            kept = nullptr;
+    for (auto& kept : stacks.kept) {
+        if (kept.get() == block) {
+            kept.reset();
+            return;
+        }
+    }
     std::free(block);
 }
 
 void reset_parser()
 {
-    for (void*& kept : stack_blocks) {
-        std::free(kept);
-        kept = nullptr;
-    }
+    stacks = stack_blocks();
     yychar = YYEMPTY;
     yylval = YYSTYPE();
     yynerrs = 0;

@@ -10,45 +10,50 @@
 
 namespace {
 
-bool keep = false;
-record_mark mark;
+// Whether the statement being read is kept, and the mark of the records
+// made since the last one was released.
+struct statement_state {
+    bool keep = false;
+    record_mark mark;
+};
+
+statement_state statement;
 
 } // namespace
 
 void reset_statement_memory()
 {
-    keep = false;
-    mark = record_mark();
+    statement = statement_state();
 }
 
 void keep_statement()
 {
-    keep = true;
+    statement.keep = true;
 }
 
 void entry_done()
 {
     // Nothing of a block entry outlives its writer: the block's own state
     // (marks, flags, counts) is kept by the writers.
-    if (!keep)
-        release_records(mark);
+    if (!statement.keep)
+        release_records(statement.mark);
 }
 
 void statement_done()
 {
     check_statement_end();
     empty_tmpvar();
-    if (keep) {
-        keep = false;
-        mark = records_now();
+    if (statement.keep) {
+        statement.keep = false;
+        statement.mark = records_now();
         return;
     }
-    release_records(mark);
+    release_records(statement.mark);
 }
 
 void equations_held(bool as_words)
 {
     if (as_words)
-        release_records(mark);
-    mark = records_now();
+        release_records(statement.mark);
+    statement.mark = records_now();
 }

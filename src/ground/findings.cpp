@@ -14,18 +14,23 @@ bool check_only = false;
 std::string check_file;
 scan_source scanned;
 
-// The scanner's line counter and its last match, once a check has begun.
-static const int* line_counter = nullptr;
-static char* const* last_match = nullptr;
-
 namespace {
 
-std::vector<finding_record> findings;
-// Whether the end of the check keeps its findings, and those it kept.
-bool findings_kept = false;
-std::vector<finding_record> kept;
-std::unordered_map<const void*, source_position> positions;
-source_position statement_at;
+// What the check keeps besides its flag, its file and the scanner's place.
+struct findings_state {
+    // The scanner's line counter and its last match, once a check has
+    // begun.
+    const int* line_counter = nullptr;
+    char* const* last_match = nullptr;
+    std::vector<finding_record> findings;
+    // Whether the end of the check keeps its findings, and those it kept.
+    bool findings_kept = false;
+    std::vector<finding_record> kept;
+    std::unordered_map<const void*, source_position> positions;
+    source_position statement_at;
+};
+
+findings_state state;
 
 } // namespace
 
@@ -61,8 +66,8 @@ void start_findings(const std::string& file, const int* lines, char* const* toke
 {
     check_only = true;
     check_file = file;
-    line_counter = lines;
-    last_match = token_text;
+    state.line_counter = lines;
+    state.last_match = token_text;
 }
 
 void reset_findings()
@@ -70,53 +75,47 @@ void reset_findings()
     check_only = false;
     std::string().swap(check_file);
     scanned = scan_source();
-    line_counter = nullptr;
-    last_match = nullptr;
-    std::vector<finding_record>().swap(findings);
-    findings_kept = false;
-    std::vector<finding_record>().swap(kept);
-    std::unordered_map<const void*, source_position>().swap(positions);
-    statement_at = source_position();
+    state = findings_state();
 }
 
 source_position current_position()
 {
-    if (line_counter == nullptr || scanned.buffer == nullptr)
+    if (state.line_counter == nullptr || scanned.buffer == nullptr)
         return {};
-    return {*line_counter, last_match != nullptr ? column_of(*last_match) : 0};
+    return {*state.line_counter, state.last_match != nullptr ? column_of(*state.last_match) : 0};
 }
 
 source_position position_here(const char* text)
 {
-    return {line_counter != nullptr ? *line_counter : 0, column_of(text)};
+    return {state.line_counter != nullptr ? *state.line_counter : 0, column_of(text)};
 }
 
 void note_position(const void* key, source_position at)
 {
-    positions[key] = at;
+    state.positions[key] = at;
 }
 
 source_position position_of(const void* key)
 {
-    auto found = positions.find(key);
-    return found == positions.end() ? source_position{} : found->second;
+    auto found = state.positions.find(key);
+    return found == state.positions.end() ? source_position{} : found->second;
 }
 
 void note_statement(source_position at)
 {
-    statement_at = at;
+    state.statement_at = at;
 }
 
 source_position statement_position()
 {
-    return statement_at;
+    return state.statement_at;
 }
 
 void add_finding(source_position at, bool error, const std::string& text)
 {
     if (at.line == 0)
         at = current_position();
-    findings.push_back({at, error, text});
+    state.findings.push_back({at, error, text});
 }
 
 // The leads of the translation's messages, which the level replaces.
@@ -141,20 +140,20 @@ void add_message_findings(source_position at, bool error, const std::string& mes
             end = message.size();
         std::string_view text = std::string_view(message).substr(start, end - start);
         if (text.find_first_not_of(" \t") != std::string_view::npos)
-            findings.push_back({at, error, std::string(without_lead(text))});
+            state.findings.push_back({at, error, std::string(without_lead(text))});
         start = end + 1;
     }
 }
 
 std::size_t finding_count()
 {
-    return findings.size();
+    return state.findings.size();
 }
 
 void withdraw_finding(std::size_t index)
 {
-    if (index < findings.size())
-        findings.erase(findings.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < state.findings.size())
+        state.findings.erase(state.findings.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 static bool same_place(const source_position& a, const source_position& b)
@@ -168,7 +167,7 @@ static bool same_place(const source_position& a, const source_position& b)
 // once per pass) is dropped.
 static void sort_findings()
 {
-    std::stable_sort(findings.begin(), findings.end(),
+    std::stable_sort(state.findings.begin(), state.findings.end(),
                      [](const finding_record& a, const finding_record& b) {
                          return a.at.line != b.at.line ? a.at.line < b.at.line
                                                        : a.at.column < b.at.column;
@@ -177,32 +176,32 @@ static void sort_findings()
     // point into the findings already kept, which stay where they are.
     std::unordered_set<std::string_view> place_texts[2];
     std::size_t kept_count = 0;
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        if (kept_count > 0 && !same_place(findings[kept_count - 1].at, findings[i].at)) {
+    for (std::size_t i = 0; i < state.findings.size(); ++i) {
+        if (kept_count > 0 && !same_place(state.findings[kept_count - 1].at, state.findings[i].at)) {
             place_texts[0].clear();
             place_texts[1].clear();
         }
-        auto& texts = place_texts[findings[i].error ? 1 : 0];
-        if (texts.count(findings[i].text) != 0)
+        auto& texts = place_texts[state.findings[i].error ? 1 : 0];
+        if (texts.count(state.findings[i].text) != 0)
             continue;
         if (kept_count != i)
-            findings[kept_count] = std::move(findings[i]);
-        texts.insert(findings[kept_count].text);
+            state.findings[kept_count] = std::move(state.findings[i]);
+        texts.insert(state.findings[kept_count].text);
         ++kept_count;
     }
-    findings.resize(kept_count);
+    state.findings.resize(kept_count);
 }
 
 bool print_findings()
 {
-    bool any = !findings.empty();
+    bool any = !state.findings.empty();
     sort_findings();
-    if (findings_kept) {
-        kept.swap(findings);
-        findings.clear();
+    if (state.findings_kept) {
+        state.kept.swap(state.findings);
+        state.findings.clear();
         return any;
     }
-    for (const finding_record& f : findings) {
+    for (const finding_record& f : state.findings) {
         const char* level = f.error ? "error" : "warning";
         if (f.at.line == 0)
             std::printf("%s: %s: %s\n", check_file.c_str(), level, f.text.c_str());
@@ -212,18 +211,18 @@ bool print_findings()
             std::printf("%s:%d:%d: %s: %s\n", check_file.c_str(), f.at.line, f.at.column, level,
                         f.text.c_str());
     }
-    findings.clear();
+    state.findings.clear();
     return any;
 }
 
 void keep_findings()
 {
-    findings_kept = true;
+    state.findings_kept = true;
 }
 
 std::vector<finding_record> take_findings()
 {
     std::vector<finding_record> taken;
-    taken.swap(kept);
+    taken.swap(state.kept);
     return taken;
 }

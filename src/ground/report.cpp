@@ -12,12 +12,18 @@
 
 std::string fn_out;
 
-static bool error_seen = false;
-static void (*reader_before_fatal_end)() = nullptr;
+// What the reporting path keeps for a run: whether an error was reported,
+// and what a check reads before a run ends at once.
+struct report_state {
+    bool error_seen = false;
+    void (*reader_before_fatal_end)() = nullptr;
+};
+
+static report_state state;
 
 void read_on_before_fatal_end(void (*reader)())
 {
-    reader_before_fatal_end = reader;
+    state.reader_before_fatal_end = reader;
 }
 
 // The place of a message that ends the run, and then what a check still
@@ -28,8 +34,8 @@ static source_position fatal_place(source_position at)
         return at;
     if (at.line == 0)
         at = current_position();
-    if (reader_before_fatal_end != nullptr)
-        reader_before_fatal_end();
+    if (state.reader_before_fatal_end != nullptr)
+        state.reader_before_fatal_end();
     return at;
 }
 
@@ -71,7 +77,7 @@ void report_warning_at(source_position at, const char* format, ...)
 static void error_message(source_position at, const char* format, std::va_list args)
 {
     print_message(at, true, format, args);
-    error_seen = true;
+    state.error_seen = true;
 }
 
 void report_error(const char* format, ...)
@@ -153,13 +159,12 @@ void report_fatal_on_stderr(int status, const char* message, source_position at,
 
 bool error_noted()
 {
-    return error_seen;
+    return state.error_seen;
 }
 
 void reset_report()
 {
-    error_seen = false;
-    reader_before_fatal_end = nullptr;
+    state = report_state();
     std::string().swap(fn_out);
     // A message lost in an earlier run is that run's failure, not this one's.
     std::clearerr(stdout);

@@ -25,26 +25,38 @@ std::uint32_t make_word(tag t, std::uint32_t payload)
     return static_cast<std::uint32_t>(t) << tag_shift | payload;
 }
 
-// The last chunk, where words go.
-chunk* last = nullptr;
-// The run at the end of the last chunk while pieces may join it, else
-// null, and its length. An open run holds the words of the longest run;
-// closing it gives back those it does not take.
-std::uint32_t* open_run = nullptr;
-std::size_t open_size = 0;
+// Where the held model is being written, besides its chunks and queues.
+struct held_state {
+    // The last chunk, where words go.
+    chunk* last = nullptr;
+    // The run at the end of the last chunk while pieces may join it, else
+    // null, and its length. An open run holds the words of the longest
+    // run; closing it gives back those it does not take.
+    std::uint32_t* open_run = nullptr;
+    std::size_t open_size = 0;
+    // The equation being put in token by token: whether one is, where its
+    // words begin, and its queue once a token has come that words cannot
+    // hold.
+    bool putting = false;
+    std::size_t put_chunk = 0;
+    std::size_t put_start = 0;
+    queue* put_queue = nullptr;
+};
+
+held_state state;
 
 // A new last chunk with room for at least n words; the rest of the old
 // one is skipped. The slack after its words starts as 0.
 [[gnu::noinline]] void new_chunk(std::size_t n)
 {
-    if (last != nullptr && last->used < last->size)
-        last->words[last->used++] = make_word(W_SKIP, 0);
+    if (state.last != nullptr && state.last->used < state.last->size)
+        state.last->words[state.last->used++] = make_word(W_SKIP, 0);
     std::size_t size = n > chunk_words ? n : chunk_words;
     chunks.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[size + chunk_slack]),
                       size, 0});
-    last = &chunks.back();
+    state.last = &chunks.back();
     for (std::size_t i = 0; i < chunk_slack; ++i)
-        last->words[size + i] = 0;
+        state.last->words[size + i] = 0;
 }
 
 // Words for bytes, 4 to a word.
@@ -55,9 +67,9 @@ inline std::size_t byte_words(std::size_t bytes)
 
 inline void close_run()
 {
-    if (open_run != nullptr) {
-        last->used = static_cast<std::size_t>(open_run - last->words.get()) + 1 + byte_words(open_size);
-        open_run = nullptr;
+    if (state.open_run != nullptr) {
+        state.last->used = static_cast<std::size_t>(state.open_run - state.last->words.get()) + 1 + byte_words(state.open_size);
+        state.open_run = nullptr;
     }
 }
 
@@ -65,10 +77,10 @@ inline void close_run()
 inline std::uint32_t* room(std::size_t n)
 {
     close_run();
-    if (last == nullptr || last->size - last->used < n)
+    if (state.last == nullptr || state.last->size - state.last->used < n)
         new_chunk(n);
-    std::uint32_t* p = last->words.get() + last->used;
-    last->used += n;
+    std::uint32_t* p = state.last->words.get() + state.last->used;
+    state.last->used += n;
     return p;
 }
 
@@ -83,14 +95,14 @@ inline void put_word(std::uint32_t w)
 // read as characters, so they need not be cleared.
 inline void put_short_piece(const char* s, std::size_t n)
 {
-    std::size_t size = open_size;
-    if (open_run != nullptr && size + n <= run_limit) {
-        char* at = reinterpret_cast<char*>(open_run + 1) + size;
+    std::size_t size = state.open_size;
+    if (state.open_run != nullptr && size + n <= run_limit) {
+        char* at = reinterpret_cast<char*>(state.open_run + 1) + size;
         for (std::size_t i = 0; i < n; ++i)
             at[i] = s[i];
         // The length grows by n, and a piece begins at byte `size`.
-        *open_run += static_cast<std::uint32_t>(n) + (1u << (run_length_bits + size - 1));
-        open_size = size + n;
+        *state.open_run += static_cast<std::uint32_t>(n) + (1u << (run_length_bits + size - 1));
+        state.open_size = size + n;
         return;
     }
     std::uint32_t* p = room(1 + byte_words(run_limit));
@@ -98,8 +110,8 @@ inline void put_short_piece(const char* s, std::size_t n)
     for (std::size_t i = 0; i < n; ++i)
         at[i] = s[i];
     p[0] = make_word(W_RUN, static_cast<std::uint32_t>(n - 1));
-    open_run = p;
-    open_size = n;
+    state.open_run = p;
+    state.open_size = n;
 }
 
 // Puts a piece of text: in a run when it is short, else as a text of its own.
@@ -192,24 +204,17 @@ bool hold_equation(queue* equation)
     return true;
 }
 
-// The equation being put in token by token: where its words begin, and
-// its queue once a token has come that words cannot hold.
 namespace {
-
-bool putting = false;
-std::size_t put_chunk = 0;
-std::size_t put_start = 0;
-queue* put_queue = nullptr;
 
 // Begins the equation being put, if none is.
 inline void begin_put()
 {
-    if (!putting) {
-        putting = true;
-        put_queue = nullptr;
+    if (!state.putting) {
+        state.putting = true;
+        state.put_queue = nullptr;
         put_word(make_word(W_EQUATION, 0));
-        put_chunk = chunks.size() - 1;
-        put_start = chunks.back().used - 1;
+        state.put_chunk = chunks.size() - 1;
+        state.put_start = chunks.back().used - 1;
     }
 }
 
@@ -233,22 +238,22 @@ void put_as_queue()
 {
     token_maker maker{new_queue()};
     close_run();
-    if (putting) {
-        visit_held_words(put_chunk, put_start, maker);
-        chunks.resize(put_chunk + 1);
-        last = &chunks.back();
-        last->used = put_start;
+    if (state.putting) {
+        visit_held_words(state.put_chunk, state.put_start, maker);
+        chunks.resize(state.put_chunk + 1);
+        state.last = &chunks.back();
+        state.last->used = state.put_start;
     }
     // An equation whose first token words cannot hold begins here.
-    putting = true;
-    put_queue = maker.q;
+    state.putting = true;
+    state.put_queue = maker.q;
 }
 
 } // namespace
 
 void put_token(const token* t)
 {
-    if (put_queue == nullptr) {
+    if (state.put_queue == nullptr) {
         if (t->nbr == NBR_TEXT && t->piece != 0) {
             begin_put();
             put_piece(piece_text(t->piece));
@@ -265,13 +270,13 @@ void put_token(const token* t)
         }
         put_as_queue();
     }
-    add_to_queue(put_queue, const_cast<token*>(t));
+    add_to_queue(state.put_queue, const_cast<token*>(t));
 }
 
 void put_char(char c)
 {
-    if (put_queue != nullptr) {
-        add_to_queue(put_queue, fixed_token(char_text(c)));
+    if (state.put_queue != nullptr) {
+        add_to_queue(state.put_queue, fixed_token(char_text(c)));
         return;
     }
     begin_put();
@@ -285,13 +290,13 @@ namespace {
 template <class Make>
 void put_long_text(std::string_view s, Make make)
 {
-    if (put_queue != nullptr) {
-        add_to_queue(put_queue, make());
+    if (state.put_queue != nullptr) {
+        add_to_queue(state.put_queue, make());
         return;
     }
     if (s.size() >= payload_limit) {
         put_as_queue();
-        add_to_queue(put_queue, make());
+        add_to_queue(state.put_queue, make());
         return;
     }
     begin_put();
@@ -317,7 +322,7 @@ void put_text(std::string_view s)
 void put_variable(const var_ref& found, int lead_lag)
 {
     record_lead_lag(found.endo_exo, found.nbr, lead_lag);
-    if (put_queue == nullptr && found.nbr >= 0) {
+    if (state.put_queue == nullptr && found.nbr >= 0) {
         if (found.endo_exo == KIND_PARAM) {
             put_text(std::string_view(found.entry->name));
             return;
@@ -336,10 +341,10 @@ void put_variable(const var_ref& found, int lead_lag)
 
 queue* end_put_equation()
 {
-    putting = false;
+    state.putting = false;
     close_run();
-    queue* q = put_queue;
-    put_queue = nullptr;
+    queue* q = state.put_queue;
+    state.put_queue = nullptr;
     return q;
 }
 
@@ -348,13 +353,7 @@ void reset_held_model()
     hold_as_queues = false;
     std::vector<chunk>().swap(chunks);
     std::vector<const queue*>().swap(queues);
-    last = nullptr;
-    open_run = nullptr;
-    open_size = 0;
-    putting = false;
-    put_chunk = 0;
-    put_start = 0;
-    put_queue = nullptr;
+    state = held_state();
 }
 
 std::size_t held_words()

@@ -151,9 +151,12 @@ inline void check_range(std::string_view name1, std::string_view name2, const na
 // check of comments where one opens.
 inline void check_token(token_kind kind, const char* text, int length, bool joins = false)
 {
-    // Met at every token: the body runs only where it has work.
-    if (__builtin_expect(check_only, 0) &&
-        (token_records.read || kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins)))
+    // Met at every token: the body runs only where it has work, which
+    // only a check's records being read, a copied statement or the opener
+    // of a comment give.
+    if (__builtin_expect(kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins) ? check_only
+                                                                                   : token_records.read,
+                         0))
         check_body::token(kind, text, length, joins);
 }
 

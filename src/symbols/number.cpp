@@ -1,4 +1,5 @@
-// Conversion of number literals; integers saturate at the range of int.
+// Conversion of number literals: an integer literal beyond the range of
+// int ends the run; saturated_int clamps a value computed from them.
 #include "symbols/number.h"
 
 #include "ground/report.h"

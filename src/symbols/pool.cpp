@@ -14,11 +14,16 @@ struct block {
     std::size_t size;
 };
 
-std::vector<block> blocks;
-std::size_t used = 0; // bytes used in the last block
-// The last block released, kept for the next one needed: a release near
-// a block's end would otherwise free and allocate a block every statement.
-block spare;
+struct pool_state {
+    std::vector<block> blocks;
+    std::size_t used = 0; // bytes used in the last block
+    // The last block released, kept for the next one needed: a release
+    // near a block's end would otherwise free and allocate a block every
+    // statement.
+    block spare = {};
+};
+
+pool_state pool;
 
 } // namespace
 
@@ -26,20 +31,20 @@ block spare;
 // the allocator's alignment, which covers every record kept here.
 static inline char* take(std::size_t size, std::size_t align)
 {
-    std::size_t start = (used + align - 1) & ~(align - 1);
-    if (blocks.empty() || start > blocks.back().size || blocks.back().size - start < size) {
-        if (size <= block_size && spare.data) {
-            blocks.push_back(std::move(spare));
-            spare = {};
+    std::size_t start = (pool.used + align - 1) & ~(align - 1);
+    if (pool.blocks.empty() || start > pool.blocks.back().size || pool.blocks.back().size - start < size) {
+        if (size <= block_size && pool.spare.data) {
+            pool.blocks.push_back(std::move(pool.spare));
+            pool.spare = {};
         } else {
             // Nothing reads a byte before it is written: no clearing.
             std::size_t new_size = size > block_size ? size : block_size;
-            blocks.push_back({std::unique_ptr<char[]>(new char[new_size]), new_size});
+            pool.blocks.push_back({std::unique_ptr<char[]>(new char[new_size]), new_size});
         }
         start = 0;
     }
-    used = start + size;
-    return blocks.back().data.get() + start;
+    pool.used = start + size;
+    return pool.blocks.back().data.get() + start;
 }
 
 void* keep_bytes(std::size_t size, std::size_t align)
@@ -57,24 +62,22 @@ const char* keep_text(std::string_view s)
 
 text_mark texts_now()
 {
-    return {blocks.size(), used};
+    return {pool.blocks.size(), pool.used};
 }
 
 void release_texts(text_mark mark)
 {
-    if (mark.blocks < blocks.size()) {
-        if (blocks[mark.blocks].size == block_size)
-            spare = std::move(blocks[mark.blocks]);
-        blocks.resize(mark.blocks);
-        used = mark.used;
-    } else if (mark.blocks == blocks.size()) {
-        used = mark.used;
+    if (mark.blocks < pool.blocks.size()) {
+        if (pool.blocks[mark.blocks].size == block_size)
+            pool.spare = std::move(pool.blocks[mark.blocks]);
+        pool.blocks.resize(mark.blocks);
+        pool.used = mark.used;
+    } else if (mark.blocks == pool.blocks.size()) {
+        pool.used = mark.used;
     }
 }
 
 void reset_pool()
 {
-    std::vector<block>().swap(blocks);
-    used = 0;
-    spare = {};
+    pool = pool_state();
 }

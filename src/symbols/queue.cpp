@@ -33,34 +33,34 @@ struct record_stack {
         ++count;
         return record;
     }
-    void reset()
-    {
-        std::vector<std::unique_ptr<T[]>>().swap(chunks);
-        count = 0;
-    }
 };
 
-record_stack<token> token_pool;
-record_stack<queue> queue_pool;
+// The records of a run besides the bounds: tokens, queues, the queues
+// emptied by joins (kept for reuse with their element storage), and
+// whether the bounds are frozen.
+struct queue_state {
+    record_stack<token> token_pool;
+    record_stack<queue> queue_pool;
+    std::vector<queue*> free_queues;
+    bool frozen = false;
+};
+
+queue_state store;
 
 } // namespace
-
-// Queues emptied by joins, kept for reuse with their element storage.
-static std::vector<queue*> free_queues;
 
 int y_max_lag = 0, y_max_lead = 0;
 int x_max_lag = 0, x_max_lead = 0;
 int z_max_lag = 0, z_max_lead = 0;
-static bool frozen = false;
 
 queue* new_queue()
 {
     queue* q;
-    if (free_queues.empty()) {
-        q = &queue_pool.next();
+    if (store.free_queues.empty()) {
+        q = &store.queue_pool.next();
     } else {
-        q = free_queues.back();
-        free_queues.pop_back();
+        q = store.free_queues.back();
+        store.free_queues.pop_back();
     }
     q->flag = 0;
     q->ptr.clear();
@@ -88,22 +88,22 @@ queue* copy_queue(queue* p1, queue* p2)
 void free_queue(queue* p)
 {
     p->ptr.clear();
-    free_queues.push_back(p);
+    store.free_queues.push_back(p);
 }
 
 record_mark records_now()
 {
-    return {texts_now(), token_pool.count, queue_pool.count};
+    return {texts_now(), store.token_pool.count, store.queue_pool.count};
 }
 
 void release_records(const record_mark& mark)
 {
     release_texts(mark.texts);
-    token_pool.count = mark.tokens;
+    store.token_pool.count = mark.tokens;
     // Every queue freed since the mark was made since the mark: the free
     // list holds only records of the statement being released.
-    free_queues.clear();
-    queue_pool.count = mark.queues;
+    store.free_queues.clear();
+    store.queue_pool.count = mark.queues;
 }
 
 queue* mark_pound(queue* p)
@@ -114,7 +114,7 @@ queue* mark_pound(queue* p)
 
 token* make_token(const char* s, int nbr)
 {
-    token& t = token_pool.next();
+    token& t = store.token_pool.next();
     t = token();
     t.name = s;
     t.nbr = nbr;
@@ -209,18 +209,15 @@ static void widen_bounds(int& max_lag, int& max_lead, int i)
 
 void freeze_lead_lag()
 {
-    frozen = true;
+    store.frozen = true;
 }
 
 void reset_queues()
 {
-    token_pool.reset();
-    queue_pool.reset();
-    std::vector<queue*>().swap(free_queues);
+    store = queue_state();
     y_max_lag = y_max_lead = 0;
     x_max_lag = x_max_lead = 0;
     z_max_lag = z_max_lead = 0;
-    frozen = false;
 }
 
 void set_ll1(token* p_v, int i)
@@ -243,7 +240,7 @@ void record_lead_lag(int endo_exo, int nbr, int i)
 {
     if (endo_exo == KIND_PARAM && i != 0)
         check_parameter_lead();
-    if (frozen)
+    if (store.frozen)
         return;
     switch (endo_exo) {
     case KIND_ENDO:

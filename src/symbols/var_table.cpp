@@ -9,12 +9,6 @@
 #include <vector>
 
 std::deque<var> var_list;
-// Every entry, the first `by_name_sorted` of them in table order and the
-// rest in declaration order.
-static std::vector<var*> by_name;
-static std::size_t by_name_sorted = 0;
-// Entries per kind code.
-static int kinds[KIND_PARAM + 1] = {};
 int var_nbr = 0;
 
 // Lookups go through an open-addressing hash of the names folded to lower
@@ -31,8 +25,6 @@ struct slot {
 };
 
 constexpr std::size_t first_hash_size = 1024;
-std::vector<slot> var_hash(first_hash_size);
-std::size_t hashed = 0;
 
 // Names that end in a number (y17, x_3, b12, q007) are found through that
 // number instead of the hash, which keeps the lookups of a model that
@@ -57,10 +49,6 @@ struct number_slot {
     std::uint32_t key = 0;
 };
 
-std::vector<number_slot> by_number;
-std::uint32_t number_base = 0;
-std::size_t numbered_names = 0;
-bool numbers_given_up = false;
 
 // The short stems, in an open-addressing hash. Each is one word: its
 // characters folded to lower case, one per byte from the lowest, and its
@@ -72,8 +60,6 @@ struct stem_slot {
     std::uint32_t place = 0; // 1 + the stem's place
 };
 constexpr std::size_t first_stems_size = 64;
-std::vector<stem_slot> stem_hash(first_stems_size);
-std::uint32_t stems = 0;
 
 // A name split as a stem and the number after it.
 struct numbered_name {
@@ -81,6 +67,28 @@ struct numbered_name {
     std::uint32_t number = 0;
     std::uint32_t digits = 0;
 };
+
+// The table's indices besides var_list and var_nbr.
+struct var_table_state {
+    // Every entry, the first `by_name_sorted` of them in table order and
+    // the rest in declaration order.
+    std::vector<var*> by_name;
+    std::size_t by_name_sorted = 0;
+    // Entries per kind code.
+    int kinds[KIND_PARAM + 1] = {};
+    // The hash of the names, and how many it holds.
+    std::vector<slot> var_hash = std::vector<slot>(first_hash_size);
+    std::size_t hashed = 0;
+    // The index by number (above) and its short stems.
+    std::vector<number_slot> by_number;
+    std::uint32_t number_base = 0;
+    std::size_t numbered_names = 0;
+    bool numbers_given_up = false;
+    std::vector<stem_slot> stem_hash = std::vector<stem_slot>(first_stems_size);
+    std::uint32_t stems = 0;
+};
+
+var_table_state table;
 
 } // namespace
 
@@ -112,10 +120,10 @@ static bool same_name(std::string_view a, std::string_view b)
 // would go.
 static std::size_t hash_slot(std::string_view name, std::uint32_t h)
 {
-    std::size_t mask = var_hash.size() - 1;
+    std::size_t mask = table.var_hash.size() - 1;
     std::size_t i = h & mask;
-    while (var_hash[i].place != 0 &&
-           (var_hash[i].hash != h || !same_name(var_hash[i].entry()->name, name)))
+    while (table.var_hash[i].place != 0 &&
+           (table.var_hash[i].hash != h || !same_name(table.var_hash[i].entry()->name, name)))
         i = (i + 1) & mask;
     return i;
 }
@@ -124,24 +132,24 @@ static void hash_insert(var* entry)
 {
     // At most three quarters full: probes stay short, and they only read
     // the slots.
-    if (4 * (hashed + 1) > 3 * var_hash.size()) {
-        std::vector<slot> old(var_hash.size() * 2);
-        old.swap(var_hash);
-        std::size_t mask = var_hash.size() - 1;
+    if (4 * (table.hashed + 1) > 3 * table.var_hash.size()) {
+        std::vector<slot> old(table.var_hash.size() * 2);
+        old.swap(table.var_hash);
+        std::size_t mask = table.var_hash.size() - 1;
         for (const slot& s : old) {
             if (s.place == 0)
                 continue;
             // Names in the old table are distinct ignoring case.
             std::size_t i = s.hash & mask;
-            while (var_hash[i].place != 0)
+            while (table.var_hash[i].place != 0)
                 i = (i + 1) & mask;
-            var_hash[i] = s;
+            table.var_hash[i] = s;
         }
     }
     std::uint32_t h = name_hash(entry->name);
-    slot& place = var_hash[hash_slot(entry->name, h)];
+    slot& place = table.var_hash[hash_slot(entry->name, h)];
     if (place.place == 0)
-        ++hashed;
+        ++table.hashed;
     place.place = static_cast<std::uint32_t>(entry->id) + 1;
     place.hash = h;
 }
@@ -202,9 +210,9 @@ static inline std::uint64_t stem_word(std::string_view stem)
 // it would go.
 static inline std::size_t stem_slot_of(std::uint64_t word)
 {
-    std::size_t mask = stem_hash.size() - 1;
+    std::size_t mask = table.stem_hash.size() - 1;
     std::size_t i = static_cast<std::size_t>((word * 0x9e3779b97f4a7c15ull) >> 32) & mask;
-    while (stem_hash[i].word != 0 && stem_hash[i].word != word)
+    while (table.stem_hash[i].word != 0 && table.stem_hash[i].word != word)
         i = (i + 1) & mask;
     return i;
 }
@@ -216,17 +224,17 @@ static std::uint32_t keep_stem(std::uint64_t word)
     if (word == 0)
         return 0;
     std::size_t i = stem_slot_of(word);
-    if (stem_hash[i].word != 0)
-        return stem_hash[i].place;
-    stem_hash[i] = {word, ++stems};
-    if (2 * stems > stem_hash.size()) {
-        std::vector<stem_slot> old(stem_hash.size() * 2);
-        old.swap(stem_hash);
+    if (table.stem_hash[i].word != 0)
+        return table.stem_hash[i].place;
+    table.stem_hash[i] = {word, ++table.stems};
+    if (2 * table.stems > table.stem_hash.size()) {
+        std::vector<stem_slot> old(table.stem_hash.size() * 2);
+        old.swap(table.stem_hash);
         for (const stem_slot& s : old)
             if (s.word != 0)
-                stem_hash[stem_slot_of(s.word)] = s;
+                table.stem_hash[stem_slot_of(s.word)] = s;
     }
-    return stems;
+    return table.stems;
 }
 
 // What a slot key holds of a name of this stem mark and digits.
@@ -237,9 +245,9 @@ static std::uint32_t slot_key(std::uint32_t stem, std::uint32_t digits)
 
 static void give_up_numbers()
 {
-    numbers_given_up = true;
-    std::vector<number_slot>().swap(by_number);
-    std::vector<stem_slot>().swap(stem_hash);
+    table.numbers_given_up = true;
+    std::vector<number_slot>().swap(table.by_number);
+    std::vector<stem_slot>().swap(table.stem_hash);
     // In declaration order, so that the latest of equal names stays found.
     numbered_name split;
     for (var& entry : var_list)
@@ -252,33 +260,33 @@ static void give_up_numbers()
 static bool number_insert(var& entry)
 {
     numbered_name split;
-    if (numbers_given_up || !split_numbered(entry.name, split))
+    if (table.numbers_given_up || !split_numbered(entry.name, split))
         return false;
     std::uint32_t n = split.number;
-    if (by_number.empty())
-        number_base = n;
-    std::uint64_t low = n < number_base ? n : number_base;
-    std::uint64_t high = std::max<std::uint64_t>(number_base + by_number.size(), n + std::uint64_t{1});
-    ++numbered_names;
+    if (table.by_number.empty())
+        table.number_base = n;
+    std::uint64_t low = n < table.number_base ? n : table.number_base;
+    std::uint64_t high = std::max<std::uint64_t>(table.number_base + table.by_number.size(), n + std::uint64_t{1});
+    ++table.numbered_names;
     std::uint64_t word = stem_word(split.stem);
-    if ((high - low > 1024 && 4 * numbered_names < high - low) ||
-        (word != 0 && stems == most_stems && stem_hash[stem_slot_of(word)].word == 0)) {
+    if ((high - low > 1024 && 4 * table.numbered_names < high - low) ||
+        (word != 0 && table.stems == most_stems && table.stem_hash[stem_slot_of(word)].word == 0)) {
         give_up_numbers();
         return false;
     }
     std::uint32_t stem = keep_stem(word);
-    if (n < number_base) {
+    if (n < table.number_base) {
         // Room below as well, as much as there is above, so that names
         // declared downwards move the index a few times only.
-        std::uint32_t grow = std::max<std::uint32_t>(number_base - n,
-                                                     static_cast<std::uint32_t>(by_number.size()));
-        std::uint32_t new_base = number_base > grow ? number_base - grow : 0;
-        by_number.insert(by_number.begin(), number_base - new_base, number_slot());
-        number_base = new_base;
-    } else if (n - number_base >= by_number.size()) {
-        by_number.resize(static_cast<std::size_t>(n - number_base) + 1);
+        std::uint32_t grow = std::max<std::uint32_t>(table.number_base - n,
+                                                     static_cast<std::uint32_t>(table.by_number.size()));
+        std::uint32_t new_base = table.number_base > grow ? table.number_base - grow : 0;
+        table.by_number.insert(table.by_number.begin(), table.number_base - new_base, number_slot());
+        table.number_base = new_base;
+    } else if (n - table.number_base >= table.by_number.size()) {
+        table.by_number.resize(static_cast<std::size_t>(n - table.number_base) + 1);
     }
-    number_slot& head = by_number[n - number_base];
+    number_slot& head = table.by_number[n - table.number_base];
     if (head.entry != nullptr)
         entry.same_number = static_cast<std::uint32_t>(head.entry->id) + 1;
     head.entry = &entry;
@@ -293,9 +301,9 @@ void add_var(std::string_view name, int endo_exo)
     entry.name = std::string(name);
     entry.endo_exo = static_cast<signed char>(endo_exo);
     entry.id = var_nbr++;
-    by_name.push_back(&entry);
+    table.by_name.push_back(&entry);
     if (endo_exo >= 0 && endo_exo <= KIND_PARAM)
-        ++kinds[endo_exo];
+        ++table.kinds[endo_exo];
     if (!number_insert(entry))
         hash_insert(&entry);
 }
@@ -304,24 +312,13 @@ void reset_var_table()
 {
     var_list.clear();
     var_list.shrink_to_fit();
-    std::vector<var*>().swap(by_name);
-    by_name_sorted = 0;
-    for (int& count : kinds)
-        count = 0;
     var_nbr = 0;
-    std::vector<slot>(first_hash_size).swap(var_hash);
-    hashed = 0;
-    std::vector<number_slot>().swap(by_number);
-    number_base = 0;
-    numbered_names = 0;
-    numbers_given_up = false;
-    std::vector<stem_slot>(first_stems_size).swap(stem_hash);
-    stems = 0;
+    table = var_table_state();
 }
 
 void var_numbers_set()
 {
-    for (number_slot& s : by_number)
+    for (number_slot& s : table.by_number)
         if (s.entry != nullptr)
             s.nbr = s.entry->nbr;
 }
@@ -447,30 +444,30 @@ void sort_keys(std::vector<name_key>& keys, const std::string& text, std::size_t
 static bool merge_sorted_runs()
 {
     constexpr std::size_t most_runs = 8;
-    std::vector<std::size_t> starts{by_name_sorted};
-    for (std::size_t i = by_name_sorted + 1; i < by_name.size(); ++i) {
-        if (name_before(by_name[i], by_name[i - 1])) {
+    std::vector<std::size_t> starts{table.by_name_sorted};
+    for (std::size_t i = table.by_name_sorted + 1; i < table.by_name.size(); ++i) {
+        if (name_before(table.by_name[i], table.by_name[i - 1])) {
             if (starts.size() == most_runs)
                 return false;
             starts.push_back(i);
         }
     }
     // Merging keeps the older entries first among equal names.
-    auto at = [](std::size_t i) { return by_name.begin() + static_cast<std::ptrdiff_t>(i); };
-    starts.push_back(by_name.size());
+    auto at = [](std::size_t i) { return table.by_name.begin() + static_cast<std::ptrdiff_t>(i); };
+    starts.push_back(table.by_name.size());
     for (std::size_t r = 0; r + 1 < starts.size(); ++r)
         std::inplace_merge(at(0), at(starts[r]), at(starts[r + 1]), name_before);
-    by_name_sorted = by_name.size();
+    table.by_name_sorted = table.by_name.size();
     return true;
 }
 
 const std::vector<var*>& vars_by_name()
 {
-    if (by_name_sorted < by_name.size() && !merge_sorted_runs()) {
-        std::vector<name_key> keys(by_name.size() - by_name_sorted);
+    if (table.by_name_sorted < table.by_name.size() && !merge_sorted_runs()) {
+        std::vector<name_key> keys(table.by_name.size() - table.by_name_sorted);
         std::string text;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const std::string& name = by_name[by_name_sorted + i]->name;
+            const std::string& name = table.by_name[table.by_name_sorted + i]->name;
             keys[i].at = text.size();
             keys[i].size = static_cast<std::uint32_t>(name.size());
             keys[i].order = static_cast<std::uint32_t>(i);
@@ -481,20 +478,20 @@ const std::vector<var*>& vars_by_name()
         // The entries in their new order, read back through their places.
         std::vector<var*> sorted(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i)
-            sorted[i] = by_name[by_name_sorted + keys[i].order];
+            sorted[i] = table.by_name[table.by_name_sorted + keys[i].order];
         std::copy(sorted.begin(), sorted.end(),
-                  by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted));
+                  table.by_name.begin() + static_cast<std::ptrdiff_t>(table.by_name_sorted));
         // Merging keeps the older entries first among equal names.
-        auto middle = by_name.begin() + static_cast<std::ptrdiff_t>(by_name_sorted);
-        std::inplace_merge(by_name.begin(), middle, by_name.end(), name_before);
-        by_name_sorted = by_name.size();
+        auto middle = table.by_name.begin() + static_cast<std::ptrdiff_t>(table.by_name_sorted);
+        std::inplace_merge(table.by_name.begin(), middle, table.by_name.end(), name_before);
+        table.by_name_sorted = table.by_name.size();
     }
-    return by_name;
+    return table.by_name;
 }
 
 int kind_count(int endo_exo)
 {
-    return endo_exo >= 0 && endo_exo <= KIND_PARAM ? kinds[endo_exo] : 0;
+    return endo_exo >= 0 && endo_exo <= KIND_PARAM ? table.kinds[endo_exo] : 0;
 }
 
 // What a lookup finds of an entry, read from the entry.
@@ -510,7 +507,7 @@ static var_ref entry_ref(var* entry)
 // names end in the same number as the latest one.
 [[gnu::noinline]] static var_ref hash_lookup(std::string_view key)
 {
-    return entry_ref(var_hash[hash_slot(key, name_hash(key))].entry());
+    return entry_ref(table.var_hash[hash_slot(key, name_hash(key))].entry());
 }
 
 [[gnu::noinline]] static var_ref older_lookup(const var& latest, std::string_view key)
@@ -526,19 +523,19 @@ var_ref var_lookup(std::string_view key)
     // A loop index shadows an older entry of the same name: the latest
     // entry comes first in either index.
     numbered_name split;
-    if (numbers_given_up || !split_numbered(key, split))
+    if (table.numbers_given_up || !split_numbered(key, split))
         return hash_lookup(key);
     std::uint32_t n = split.number;
-    if (n < number_base || n - number_base >= by_number.size())
+    if (n < table.number_base || n - table.number_base >= table.by_number.size())
         return {};
     std::uint64_t word = stem_word(split.stem);
     std::uint32_t stem = 0;
     if (word != 0) {
-        stem = stem_hash[stem_slot_of(word)].place;
+        stem = table.stem_hash[stem_slot_of(word)].place;
         if (stem == 0)
             return {};
     }
-    const number_slot& head = by_number[n - number_base];
+    const number_slot& head = table.by_number[n - table.number_base];
     if (head.entry == nullptr)
         return {};
     // A long stem is told by the name itself.

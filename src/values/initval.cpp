@@ -24,39 +24,39 @@
 // opened are marked; those added during the block (loop indices) are not.
 // Opening a block costs nothing per entry, and when every variable got a
 // value the table is not walked at its end.
-static std::vector<std::size_t> initval_block;
-static std::size_t block_number = 0;
-static std::size_t block_entries = 0;
-static std::size_t marked = 0;
-static std::size_t variables = 0;
-// The place of the open block's keyword, where a check reports its warning.
-static source_position block_at;
+struct initval_state {
+    std::vector<std::size_t> initval_block;
+    std::size_t block_number = 0;
+    std::size_t block_entries = 0;
+    std::size_t marked = 0;
+    std::size_t variables = 0;
+    // The place of the open block's keyword, where a check reports its
+    // warning.
+    source_position block_at;
+};
+
+static initval_state marks;
 
 static void open_marks()
 {
-    ++block_number;
-    block_entries = static_cast<std::size_t>(var_nbr);
-    if (initval_block.size() < block_entries)
-        initval_block.resize(block_entries, 0);
-    marked = 0;
-    block_at = statement_position();
-    variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
+    ++marks.block_number;
+    marks.block_entries = static_cast<std::size_t>(var_nbr);
+    if (marks.initval_block.size() < marks.block_entries)
+        marks.initval_block.resize(marks.block_entries, 0);
+    marks.marked = 0;
+    marks.block_at = statement_position();
+    marks.variables = static_cast<std::size_t>(kind_count(KIND_ENDO) + kind_count(KIND_EXO));
 }
 
 void reset_initval()
 {
-    std::vector<std::size_t>().swap(initval_block);
-    block_number = 0;
-    block_entries = 0;
-    marked = 0;
-    variables = 0;
-    block_at = source_position();
+    marks = initval_state();
 }
 
 static bool is_marked(const var* v)
 {
     std::size_t id = static_cast<std::size_t>(v->id);
-    return id < block_entries && initval_block[id] == block_number;
+    return id < marks.block_entries && marks.initval_block[id] == marks.block_number;
 }
 
 void p_initval()
@@ -88,9 +88,9 @@ void p_endval()
 static void mark(const var* v)
 {
     std::size_t id = static_cast<std::size_t>(v->id);
-    if (id < block_entries && initval_block[id] != block_number) {
-        initval_block[id] = block_number;
-        ++marked;
+    if (id < marks.block_entries && marks.initval_block[id] != marks.block_number) {
+        marks.initval_block[id] = marks.block_number;
+        ++marks.marked;
     }
 }
 
@@ -139,7 +139,7 @@ static void list_missing(const char* block)
     if (missing.empty())
         return;
     std::string tail = std::string(" initialized in ") + block + " and therefore set to 0";
-    report_names_warning(block_at, "WARNING: the following variables aren't" + tail + "\n",
+    report_names_warning(marks.block_at, "WARNING: the following variables aren't" + tail + "\n",
                          " isn't" + tail, missing);
 }
 
@@ -148,7 +148,7 @@ static void list_missing(const char* block)
 static void close_block(const char* block, const char* spread)
 {
     // With every variable marked there is no one to list.
-    if (marked != variables)
+    if (marks.marked != marks.variables)
         list_missing(block);
 
     std::string lines = std::string("if exo_nbr > 0;\n") + spread + "endif;\n";

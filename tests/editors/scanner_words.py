@@ -5,7 +5,9 @@ words, the option words, the closing word and the forms of names and numbers;
 and when it and the grammar disagree on the options of each command and on
 what each option takes.
 
-    scanner_words.py SCANNER_L WORDS_JSON PARSER_Y
+    scanner_words.py SCANNER_L TOKEN_TEXT_H WORDS_JSON PARSER_Y
+
+TOKEN_TEXT_H is the scanner's header that holds block_word().
 """
 import json
 import re
@@ -53,7 +55,7 @@ def statement_keywords(sections):
 
 def block_words(text):
     """The words of the table in block_word(): {"do", DO} and the like."""
-    body = re.search(r"static int block_word\(.*?\n\}", text, re.S)
+    body = re.search(r"^(?:inline )?int block_word\(.*?\n\}", text, re.S | re.M)
     if body is None:
         sys.exit("scanner_words: no block_word() in the scanner")
     return set(re.findall(r'\{"([a-z_]+)", [A-Z_]+\}', body.group(0)))
@@ -97,9 +99,11 @@ def option_values(grammar):
 
 
 def main():
-    scanner_path, words_path, grammar_path = sys.argv[1:4]
+    scanner_path, token_text_path, words_path, grammar_path = sys.argv[1:5]
     with open(scanner_path, encoding="utf-8") as f:
         text = f.read()
+    with open(token_text_path, encoding="utf-8") as f:
+        token_text = f.read()
     with open(words_path, encoding="utf-8") as f:
         words = json.load(f)
     sections = rule_sections(text)
@@ -110,7 +114,7 @@ def main():
     for group in sorted(set(keywords) | set(words["statement_keywords"])):
         checks.append((f"statement keywords that lead to '{group}'",
                        keywords.get(group, set()), set(words["statement_keywords"].get(group, []))))
-    checks.append(("block words", block_words(text), set(words["block_words"])))
+    checks.append(("block words", block_words(token_text), set(words["block_words"])))
     options = {w for w, _ in quoted_rules(sections["SIMPLE_STATEMENT"])}
     checks.append(("option words", options, set(words["option_words"])))
     end = re.fullmatch(r"([a-z]+)\[ \\t\\n\]\*;", patterns.get("END_SEMI", ""))

@@ -259,6 +259,9 @@ TEST(HeldModelTranslation, RunsOfPiecesWriteWhatTheQueuePathWrites)
         "y = y (1) + y( -1) + y(- 1) + y(+a) + y (i) + y(-i);",
         "y = f(2) + q(1) + a(1) + f (x);",
         "y = i + q$i + a + i*x + q$i(-1) + q$i$i;",
+        // A name that the parser reads ahead, after an indexed name: no
+        // run may begin with the token after it.
+        "y = q$i y + a;",
         "y = y$i;",
         "y = t + i;",
         "y = x\n(1) + y\n$i;",

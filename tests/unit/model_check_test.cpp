@@ -134,11 +134,12 @@ TEST(CheckedStatements, EveryFindingOfTheStatementsAfterTheModelBlock)
     }
 }
 
-// What follows an undeclared name or a number tells what it is, also where
-// the parse stops at it: a check then reads on for it, except for a name
-// the parser stops at, which nothing copies. A loop head whose index was
-// read as an undeclared name takes that name's finding back while it is
-// the last one, which the name read after the head decides.
+// What follows an undeclared name, a number or the first word of a copied
+// statement tells what it is, also where the parse stops at it: a check
+// then reads on for it, except for a name the parser stops at, which
+// nothing copies. A loop head whose index was read as an undeclared name
+// takes that name's finding back while it is the last one, which the name
+// read after the head decides.
 TEST(TokensAfter, DecideTheFindingsWhereTheParseStopsToo)
 {
     const std::string head = "var y;\nmodel;\ny = 1;\nend;\ninitval;\n";
@@ -158,9 +159,29 @@ TEST(TokensAfter, DecideTheFindingsWhereTheParseStopsToo)
          "reads '2q' as one word\nmodel.mod:6:1: error: parse error at the number '2'\n"},
         {"var y;\nmodel;\ndo j = 1 to 2\nxx$j = 1;\nendo;\nend;\n",
          "model.mod:4:1: error: parse error at the name 'xx', which is not declared\n"},
+        // A carriage return, which the scanner drops, ends a copied word.
+        {"var y;\nmode\rl = 1;\n",
+         "model.mod:1:5: warning: endogenous variable 'y' occurs in no equation of the model block\n"
+         "model.mod:2:1: warning: 'mode' is no statement of the model language, so the statement is "
+         "copied into the program as GAUSS text: is 'model' meant?\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translate(c.model, run_as::check).messages, c.findings) << c.model;
+}
+
+// The tokens after a name are looked at as far as the scanner had read
+// when it met the name: a lead whose ')' lies beyond the input buffer then
+// is no lead there.
+TEST(TokensAfter, AreLookedAtAsFarAsTheBufferHeldThem)
+{
+    auto model = [](std::size_t line_length) {
+        const std::string head = "var y;\nmodel;\n";
+        return head + "//" + std::string(line_length - head.size() - 3, 'x') + "\ny = q (-1 );\nend;\n";
+    };
+    EXPECT_EQ(translate(model(16370), run_as::check).messages,
+              "model.mod:4:5: warning: 'q' is not declared: 'q(-1)' is copied into the program as a "
+              "call, and its lead or lag is in no incidence\n");
+    EXPECT_EQ(translate(model(16376), run_as::check).messages, "");
 }
 
 } // namespace

@@ -19,8 +19,8 @@ struct Case {
 // Each leaves behind what a missing reset would carry into the next run:
 // declarations, bounds and held equations, records the model block keeps,
 // options, statement flags, an error noted, the writer's column, a check's
-// marks and findings, a scanner in the middle of a block and a parser with
-// a grown stack.
+// marks and findings, a scanner in the middle of a block, a run of pieces
+// with a name waiting in it and a parser with a grown stack.
 std::vector<Case> runs()
 {
     return {
@@ -64,6 +64,8 @@ std::vector<Case> runs()
          run_as::check},
         {"a check of a name longer than the input buffer",
          "var y;\nmodel;\ny = " + std::string(20000, 'a') + ";\nend;\n", run_as::check},
+        {"a run that stops while a name waits in it",
+         "var y z;\nmodel;\nz = q " + std::string(20000, 'a') + ";\nend;\n", run_as::translation},
     };
 }
 

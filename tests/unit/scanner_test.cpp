@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "grammar/runs.h"
 #include "ground/findings.h"
 #include "parser.hpp"
 #include "scanner/scanner.h"
@@ -41,13 +43,16 @@ struct held_renderer {
     }
 };
 
-// Scans `text`. With `runs`, the scanner is told before every token that
-// runs of pieces may follow, as the grammar tells it wherever an
+// Scans `text` as the parser reads it, through the filter of runs, with
+// room on the parser's stack for the tokens apart that runs and VAR_LEAD
+// join, or without. With `runs`, the filter is told before every token
+// that runs of pieces may follow, as the grammar tells it wherever an
 // expression of the model block goes on.
-Scan scan(const std::string& text, bool runs = false)
+Scan scan(const std::string& text, bool runs = false, bool room = true)
 {
     std::FILE* in = text_input(text);
     reset_scanner();
+    reset_runs();
     reset_held_model();
     yyin = in;
     capture_output();
@@ -55,7 +60,7 @@ Scan scan(const std::string& text, bool runs = false)
     for (;;) {
         if (runs)
             pieces_may_follow();
-        int kind = yylex();
+        int kind = yylex(room);
         if (kind == 0)
             break;
         if (!result.tokens.empty())
@@ -99,12 +104,21 @@ protected:
     }
 };
 
+// Texts and the tokens the parser gets for them.
+struct TokensCase {
+    const char* text;
+    const char* tokens;
+};
+
+void expect_tokens(std::initializer_list<TokensCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(scan(c.text).tokens, c.tokens) << c.text;
+}
+
 TEST_F(Scanner, Tokens)
 {
-    struct Case {
-        const char* text;
-        const char* tokens;
-    } cases[] = {
+    expect_tokens({
         // Statement keywords have no word boundary.
         {"variance = 1;", "VAR NAME[iance] '=' INUMBER[1] ';'"},
         {"Model;", "MODEL ';'"},
@@ -184,9 +198,7 @@ TEST_F(Scanner, Tokens)
         {"x = 1 +\n    var_y;", "VAR NAME[_y] ';'"},
         {"initvalf foo; sigma_e_x = 1;", ""},
         {"end;", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(scan(c.text).tokens, c.tokens) << c.text;
+    });
 }
 
 // Where the grammar lets runs of pieces follow, the tokens an expression
@@ -203,8 +215,8 @@ TEST_F(Scanner, RunsOfPieces)
     } cases[] = {
         {"model; y = a*x(-1) + 2.5e-3 -b, c ^d; end;", "MODEL ';' PIECES EQUAL PIECES ';' END",
          "[v1(0)][a][*][v0(-1)][+][2.5e-3][-][b][,][c][^][d]"},
-        // Each structural token ends a run; an index and the block words
-        // are structural, '#' only at the start of a line.
+        // Every other token ends a run: an index and the block words do,
+        // '#' only at the start of a line.
         {"model; a ; a ( a ) a = a : a $ a i a do a to a # a\n#b\nend;",
          "MODEL ';' PIECES ';' PIECES '(' PIECES ')' PIECES EQUAL PIECES ':' NAME[a] DOLLAR "
          "PIECES INDEX[i] PIECES DO PIECES TO PIECES POUND NAME[b] EOL END",
@@ -236,6 +248,41 @@ TEST_F(Scanner, RunsOfPieces)
         EXPECT_EQ(s.tokens, c.tokens) << c.text;
         EXPECT_EQ(s.held, c.held) << c.text;
     }
+}
+
+// After a variable of the model block directly followed by '(', one rule
+// reads what may be its lead or lag: '(', a sign, one to three digits, ')'
+// make one token with the variable; of anything else it gives back all it
+// read, which is scanned again as the tokens apart.
+TEST_F(Scanner, WhatTheLeadRuleGivesBack)
+{
+    expect_tokens({
+        {"model; y(+012) y(-7)(3) end;", "MODEL ';' VAR_LEAD[y,12] VAR_LEAD[y,-7] '(' INUMBER[3] ')' END"},
+        {"model; y(1234) y(+1234) end;",
+         "MODEL ';' VAR_ID[y] '(' INUMBER[1234] ')' VAR_ID[y] '(' OPERATORS[+] INUMBER[1234] ')' END"},
+        {"model; y(+) y() y(-a) end;",
+         "MODEL ';' VAR_ID[y] '(' OPERATORS[+] ')' VAR_ID[y] '(' ')' VAR_ID[y] '(' OPERATORS[-] NAME[a] "
+         "')' END"},
+        {"model; y(/* c */1) y(1 ) end;",
+         "MODEL ';' VAR_ID[y] '(' INUMBER[1] ')' VAR_ID[y] '(' INUMBER[1] ')' END"},
+        {"model; y(12", "MODEL ';' VAR_ID[y] '(' INUMBER[12]"},
+    });
+}
+
+// A variable and its lead, and a run, take one entry of the parser's stack
+// where their tokens apart take up to five: they are made only while the
+// stack has room for those five, so that a nesting overflows it where the
+// tokens apart would (the boundary itself: ScannerDepth below).
+TEST_F(Scanner, JoinedTokensOnlyWhereTheStackHasRoomForTheTokensApart)
+{
+    const std::string text = "model; y = a * y(-1); end;";
+    Scan roomy = scan(text, true, true);
+    EXPECT_EQ(roomy.tokens, "MODEL ';' PIECES EQUAL PIECES ';' END");
+    EXPECT_EQ(roomy.held, "[v1(0)][a][*][v1(-1)]");
+    Scan tight = scan(text, true, false);
+    EXPECT_EQ(tight.tokens, "MODEL ';' VAR_ID[y] EQUAL NAME[a] OPERATORS[*] VAR_ID[y] '(' INUMBER[-1] ')' "
+                            "';' END");
+    EXPECT_EQ(tight.held, "");
 }
 
 TEST_F(Scanner, CopiedText)
@@ -332,7 +379,7 @@ TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
     yyin = in;
     capture_output();
     std::size_t next = 0;
-    for (int kind = yylex(); kind != 0; kind = yylex()) {
+    for (int kind = scan_token(); kind != 0; kind = scan_token()) {
         if (kind != NAME)
             continue;
         ASSERT_LT(next, expected.size());
@@ -349,23 +396,25 @@ TEST_F(Scanner, ColumnsAcrossRefillsAndAByteOrderMark)
 } // namespace
 
 // A variable with its lead as one token takes one entry of the parser's
-// stack where the four tokens of y(-1 ), which are never joined, take
-// four: nested deep enough to overflow the stack, both spellings fail or
-// pass at the same depth.
-TEST(ScannerDepth, LeadTokenOverflowsTheStackWhereFourTokensDo)
+// stack where the tokens of y(-1 ) and y(+1 ), which are never joined,
+// take four and five: nested deep enough to overflow the stack, both
+// spellings fail or pass at the same depth.
+TEST(ScannerDepth, LeadTokenOverflowsTheStackWhereItsTokensApartDo)
 {
-    bool overflowed = false, passed = false;
-    for (int depth = 9985; depth <= 10000; ++depth) {
-        std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
-        auto model = [&](const char* lead) {
-            return "var y;\nmodel;\ny = " + open + "y" + lead + close + ";\nend;\n";
-        };
-        translation one = translate(model("(-1)"));
-        translation four = translate(model("(-1 )"));
-        EXPECT_EQ(one.status, four.status) << depth;
-        EXPECT_EQ(one.messages, four.messages) << depth;
-        (four.status == 0 ? passed : overflowed) = true;
+    for (const char* lead : {"(-1", "(+1"}) {
+        bool overflowed = false, passed = false;
+        for (int depth = 9985; depth <= 10000; ++depth) {
+            std::string open(static_cast<std::size_t>(depth), '('), close(static_cast<std::size_t>(depth), ')');
+            auto model = [&](const std::string& written) {
+                return "var y;\nmodel;\ny = " + open + "y" + written + close + ";\nend;\n";
+            };
+            translation one = translate(model(std::string(lead) + ")"));
+            translation apart = translate(model(std::string(lead) + " )"));
+            EXPECT_EQ(one.status, apart.status) << lead << " " << depth;
+            EXPECT_EQ(one.messages, apart.messages) << lead << " " << depth;
+            (apart.status == 0 ? passed : overflowed) = true;
+        }
+        EXPECT_TRUE(overflowed) << lead;
+        EXPECT_TRUE(passed) << lead;
     }
-    EXPECT_TRUE(overflowed);
-    EXPECT_TRUE(passed);
 }
