@@ -81,8 +81,8 @@ HANDLE error_handle(SECURITY_ATTRIBUTES& inheritable)
         DuplicateHandle(GetCurrentProcess(), own, GetCurrentProcess(), &copy, 0, TRUE,
                         DUPLICATE_SAME_ACCESS))
         return copy;
-    return CreateFileW(to_native_name(null_device).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                       OPEN_EXISTING, 0, nullptr);
+    return CreateFileW(to_native_name(null_device).c_str(), GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
 }
 
 } // namespace

@@ -724,7 +724,8 @@ def group_workers():
 
     # Started without a standard error, the server and its worker each give
     # the descriptor to the null device, so that no pipe or file of theirs
-    # takes it and receives their messages.
+    # takes it and receives their messages. Under Wine the descriptor is
+    # taken by Wine itself.
     if not WINE:
         s = Server(without_error_stream=True)
         s.initialize()
