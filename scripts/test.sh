@@ -24,11 +24,11 @@ jobs=$(nproc)
 #   windows.driver.names has Windows' own cases.
 # - In the server's protocol tests (KORVEL_WINE=1 there): the check that
 #   runs out of memory, since Wine does not hold a process to the memory
-#   limit of its job object (the check that runs out of time stays); the
-#   check that ends half way through a large text, since Wine's headless
-#   console of a worker started without a window keeps the worker's input
-#   open until it ends; and the descriptors a worker holds, since under
-#   Wine its handles are Wine's, not descriptors in /proc.
+#   limit of its job object (the check that runs out of time stays); and
+#   the descriptors a worker holds, and those of a server started without a
+#   standard error, since under Wine a process's handles are Wine's, not
+#   descriptors in /proc (and Wine takes a closed descriptor for a file of
+#   its own, as in driver.closed).
 # Run on Linux alone, since they meet no code of one platform: the unit
 # tests (the translation inside one process; every line of one platform is
 # in src/driver/, which the tests above run), the layers' tests (they read

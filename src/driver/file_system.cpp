@@ -98,9 +98,12 @@ native_name to_native_name(const std::string& name)
     return name;
 }
 
+// A stream is bytes in every mode here. The files are opened in the plain
+// modes, without 'b': the C library reads a mode's further letters through
+// a table of its own, whose pages a translation would take for nothing else.
 std::FILE* open_for_reading(const std::string& name, int& error)
 {
-    std::FILE* in = std::fopen(name.c_str(), "rb");
+    std::FILE* in = std::fopen(name.c_str(), "r");
     if (in == nullptr) {
         error = errno;
         return nullptr;
@@ -117,7 +120,7 @@ std::FILE* open_for_reading(const std::string& name, int& error)
 
 std::FILE* create_for_writing(const std::string& name)
 {
-    return std::fopen(name.c_str(), "wb");
+    return std::fopen(name.c_str(), "w");
 }
 
 bool is_same_file(std::FILE* file, const std::string& path)

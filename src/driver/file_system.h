@@ -25,8 +25,11 @@ bool is_same_file(std::FILE* file, const std::string& path);
 // The name of the device that takes any text and keeps none.
 extern const char* const null_device;
 
-// A file's name in the form that remove_open_file takes, made before it is
-// needed: an interrupted run removes its file where it may not allocate.
+// A UTF-8 text in the platform's own form: UTF-16 on Windows, where the
+// wide-character functions take it (a file's name, a command line), the
+// same bytes elsewhere. remove_open_file takes a file's name in this form,
+// made before it is needed: an interrupted run removes its file where it
+// may not allocate.
 #ifdef _WIN32
 using native_name = std::wstring;
 #else

@@ -6,6 +6,7 @@
 
 #include "driver/file_system.h"
 #include "ground/report.h"
+#include "scanner/scanner.h"
 
 // Why a file could not be opened, in a check's words.
 static std::string reason(int error)
@@ -17,20 +18,6 @@ static std::string reason(int error)
     case EIO: return "a read error";
     default: return std::strerror(error);
     }
-}
-
-// Reads the first block of `in` into the stream's buffer, where the
-// scanner then finds it. A file that opens but cannot be read (a device
-// that reports an error, /proc/self/mem) fails here, before the program's
-// file is created: a read error, whatever the platform calls it.
-static bool first_read_fails(std::FILE* in)
-{
-    int c = std::getc(in);
-    if (c != EOF) {
-        std::ungetc(c, in);
-        return false;
-    }
-    return std::ferror(in) != 0;
 }
 
 std::FILE* open_model(const std::string& fname, const std::string& arg, std::string& opened)
@@ -46,7 +33,11 @@ std::FILE* open_model(const std::string& fname, const std::string& arg, std::str
             break;
         int error = 0;
         std::FILE* in = open_for_reading(*name, error);
-        if (in != nullptr && first_read_fails(in)) {
+        // A file that opens but cannot be read (a device that reports an
+        // error, /proc/self/mem) fails at its first read, which is done
+        // here, before the program's file is created: a read error,
+        // whatever the platform calls it.
+        if (in != nullptr && !read_model_start(in)) {
             std::fclose(in);
             in = nullptr;
             error = EIO;

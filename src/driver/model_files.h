@@ -6,9 +6,10 @@
 // Opens the model file for the base name `fname` derived from the argument
 // `arg`: fname.mod, else fname.mdl, else, when the argument carries an
 // extension, the file exactly as named (an extension written in upper case
-// on disk). Sets `opened` to the name of the file opened; its first block
-// is read by then. A directory, and a file whose first read fails, count
-// as not opened. When none opens, reports it and ends the run with status 1.
+// on disk). Sets `opened` to the name of the file opened; its first byte
+// is read by then (read_model_start). A directory, and a file whose first
+// read fails, count as not opened. When none opens, reports it and ends
+// the run with status 1.
 std::FILE* open_model(const std::string& fname, const std::string& arg, std::string& opened);
 
 // Creates (or truncates) the file `name` for the generated program. Refuses

@@ -1,6 +1,7 @@
 // A check of a text in this process.
 #include "lsp/analysis.h"
 
+#include "driver/file_system.h"
 #include "driver/translation.h"
 #include "ground/options.h"
 #include "lsp/positions.h"

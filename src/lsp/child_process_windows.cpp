@@ -1,12 +1,16 @@
 // Workers on Windows: CreateProcessW of the program's own file, suspended
 // until it is in a job object that limits its memory and processor time and
 // ends it when the server's handle of the job closes, which the server's end
-// does; the pipes and the standard error the only handles it inherits.
+// does; the pipes and the standard error the only handles it inherits, and
+// no console: a console of its own would start a console host per check,
+// and a headless one (Wine's) holds the worker's input open until it ends.
 #include "lsp/child_process.h"
 
 #include <windows.h>
 
 #include <cstdio>
+
+#include "driver/file_system.h"
 
 namespace {
 
@@ -28,14 +32,6 @@ void close_end(std::intptr_t& h)
     if (h != -1 && h != 0)
         CloseHandle(handle_of(h));
     h = -1;
-}
-
-std::wstring wide(const std::string& s)
-{
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
 }
 
 // A command line that the C runtime of the worker splits back into `words`.
@@ -85,8 +81,8 @@ HANDLE error_handle(SECURITY_ATTRIBUTES& inheritable)
         DuplicateHandle(GetCurrentProcess(), own, GetCurrentProcess(), &copy, 0, TRUE,
                         DUPLICATE_SAME_ACCESS))
         return copy;
-    return CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                       OPEN_EXISTING, 0, nullptr);
+    return CreateFileW(to_native_name(null_device).c_str(), GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
 }
 
 } // namespace
@@ -141,12 +137,12 @@ bool start_child(child_process& child, const std::vector<std::string>& arguments
 
     std::vector<std::wstring> words{own_path()};
     for (const std::string& a : arguments)
-        words.push_back(wide(a));
+        words.push_back(to_native_name(a));
     std::wstring line = command_line(words);
     PROCESS_INFORMATION process{};
     BOOL started = limited && CreateProcessW(words[0].c_str(), line.data(), nullptr, nullptr, TRUE,
                                              CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT |
-                                                 CREATE_NO_WINDOW,
+                                                 DETACHED_PROCESS,
                                              nullptr, nullptr, &info.StartupInfo, &process);
     DeleteProcThreadAttributeList(list);
     CloseHandle(in_read);

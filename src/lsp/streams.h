@@ -7,10 +7,6 @@
 #include <cstdio>
 #include <string>
 
-// The null device's name, for a stream that holds nothing or takes
-// everything.
-extern const char null_device[];
-
 // Makes the standard input and output binary, moves the standard output to
 // a descriptor of the caller's alone, which no worker inherits, and points
 // the standard output itself at the null device, so that nothing else can

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 
-const char null_device[] = "/dev/null";
+#include "driver/file_system.h"
 
 int take_standard_output()
 {
     int out = fcntl(1, F_DUPFD_CLOEXEC, 3);
-    int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int null_fd = open(null_device, O_WRONLY | O_CLOEXEC);
     bool moved = out >= 0 && null_fd >= 0 && dup2(null_fd, 1) >= 0;
     if (null_fd >= 0)
         close(null_fd);
@@ -50,6 +50,6 @@ std::FILE* open_text_stream(const std::string& text)
 {
     // An empty buffer is no stream fmemopen opens everywhere.
     if (text.empty())
-        return std::fopen("/dev/null", "re");
+        return std::fopen(null_device, "re");
     return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
 }

@@ -6,14 +6,14 @@
 #include <io.h>
 #include <windows.h>
 
-const char null_device[] = "NUL";
+#include "driver/file_system.h"
 
 int take_standard_output()
 {
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
     int out = _dup(1);
-    int null_fd = _open("NUL", _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    int null_fd = _open(null_device, _O_WRONLY | _O_BINARY | _O_NOINHERIT);
     bool moved = out >= 0 && null_fd >= 0 && _dup2(null_fd, 1) == 0;
     if (null_fd >= 0)
         _close(null_fd);

@@ -52,7 +52,12 @@ bool scanning_model_block();
 // waits on the tokens after it: a check reads them from what the buffer
 // holds, without reading more input, and notes nothing else.
 void scan_what_the_check_awaits();
+// Reads the first byte of the model file `in` before the run begins, with
+// the read that reads the rest; the scanner's first read of `in` hands it
+// on. False when the read fails (a file that opens but cannot be read);
+// the end of an empty file is no failure.
+bool read_model_start(std::FILE* in);
 // Puts the scanner back as a new run finds it: no input and no copy
 // stream (the caller sets yyin and yyout), its buffers given back, the
-// first state, line 1.
+// first state, line 1, no byte read ahead.
 void reset_scanner();

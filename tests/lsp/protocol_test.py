@@ -47,13 +47,13 @@ class Server:
 
     started = 0
 
-    def __init__(self, *args):
+    def __init__(self, *args, without_error_stream=False):
         # A mark in the environment, which the server's processes inherit.
         Server.started += 1
         self.mark = f"KORVEL_TEST_SERVER={os.getpid()}.{Server.started}"
         env = dict(os.environ, KORVEL_TEST_SERVER=self.mark.split("=", 1)[1])
         self.process = subprocess.Popen([*SERVER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        env=env)
+                                        env=env, preexec_fn=(lambda: os.close(2)) if without_error_stream else None)
         self.messages = queue.Queue()
         self.next_id = 100
         threading.Thread(target=self._read, daemon=True).start()
@@ -454,14 +454,11 @@ def group_large():
     s.initialize()
     line = "y = 0.5*y(-1) + 0.25*y(+1) + 0.125;\n"
     equations = line * (50 * 2 ** 20 // len(line))
-    cases = [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None)]
-    # The check ends half way, with a report larger than a pipe holds, while
-    # the rest of the text waits. Under Wine the headless console of a
-    # worker started without a window holds its standard input open, so the
-    # server's writing ends only when the worker has ended.
-    if not WINE:
-        cases.append(("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
-                      "parse error"))
+    cases = [("large", "var y;\nmodel;\n" + equations * 2 + "end;\n", None),
+             # The check ends half way, with a report larger than a pipe
+             # holds, while the rest of the text waits.
+             ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
+              "parse error")]
     hostile_cases(s, cases)
     s.close()
 
@@ -724,6 +721,21 @@ def group_workers():
         time.sleep(0.05)
         left = [pid for pid in workers if running(pid)]
     check(not left, f"workers left running after the server was killed: {left}")
+
+    # Started without a standard error, the server and its worker each give
+    # the descriptor to the null device, so that no pipe or file of theirs
+    # takes it and receives their messages. Under Wine the descriptor is
+    # taken by Wine itself.
+    if not WINE:
+        s = Server(without_error_stream=True)
+        s.initialize()
+        s.open(document_uri("slow-closed"), SLOW)
+        time.sleep(0.3)
+        held = {pid: links(pid).get(2) for pid in [s.process.pid, *s.children()]}
+        check(len(held) == 2 and set(held.values()) == {"/dev/null"},
+              f"descriptor 2 of a server started without it, and of its worker: {held}")
+        s.process.kill()
+        s.process.wait()
 
 
 def running(pid):
