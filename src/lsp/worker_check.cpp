@@ -44,7 +44,7 @@ void run(worker_check& check, check_end done)
             result->findings.clear();
             result->names = name_index();
             result->numbers.clear();
-            result->tokens.clear();
+            result->tokens = kept_tokens();
             result->failure = failure_of(end);
         }
     }
