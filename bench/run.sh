@@ -20,6 +20,10 @@
 # MAX_IPB (environment): the most instructions per byte that a translation
 # of the smallest flat file may take (default 150), counted with valgrind
 # when it is there.
+# MAX_REPORT_BPB, MAX_CHECK_IPB (environment): the most bytes of report and
+# instructions (with valgrind) per byte of the smallest flat file that a
+# language server's check of it by korvel_lsp beside the program may take
+# (defaults 7 and 215, for the smallest of the default sizes).
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
@@ -40,6 +44,10 @@
 #            (with valgrind): the runs of pieces that carry the equations
 #            past the parser in one token each save some 40 % of them,
 #            which no output shows and the machine's speed does not move
+#   report   flat, when korvel_lsp stands beside the program: the bytes per
+#            byte that its check worker reports (the token records, 8 bytes
+#            each, and the names) and, with valgrind, its instructions per
+#            byte, which only the server's memory and speed would show
 # For `loop` the model block is a few lines that expand to many equations:
 # its sizes, throughput and model block are counted in the generated
 # program's bytes instead of the model file's.
@@ -207,5 +215,26 @@ if [[ " ${kinds[*]} " == *" flat "* ]] && command -v valgrind >/dev/null 2>&1; t
   per_byte=$(awk -v c="${count:-0}" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.0f", c / b }')
   ok=$(awk -v p="$per_byte" -v m="$max_ipb" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
   check "$ok" "flat: work, $per_byte instructions per byte at ${sizes[0]} MB (at most $max_ipb)"
+fi
+# A language server's check of the smallest flat file, by the worker beside
+# the measured program: the bytes of its report per byte of the file (its
+# token records and names are most of it, and what the server then holds)
+# and, with valgrind, its instructions per byte.
+lsp=$(dirname "$program")/korvel_lsp
+if [[ " ${kinds[*]} " == *" flat "* ]] && [ -x "$lsp" ]; then
+  max_report=${MAX_REPORT_BPB:-7}
+  max_check_ipb=${MAX_CHECK_IPB:-215}
+  model=$work/flat-${sizes[0]}/model.mod
+  report=$("$lsp" --check-worker < "$model" | wc -c)
+  per_byte=$(awk -v r="$report" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.1f", r / b }')
+  ok=$(awk -v p="$per_byte" -v m="$max_report" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
+  check "$ok" "flat: a server's check reports $per_byte bytes per byte at ${sizes[0]} MB (at most $max_report)"
+  if command -v valgrind >/dev/null 2>&1; then
+    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$lsp" --check-worker < "$model" 2>&1 >/dev/null |
+            sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    per_byte=$(awk -v c="${count:-0}" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.0f", c / b }')
+    ok=$(awk -v p="$per_byte" -v m="$max_check_ipb" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
+    check "$ok" "flat: a server's check takes $per_byte instructions per byte at ${sizes[0]} MB (at most $max_check_ipb)"
+  fi
 fi
 exit "$failed"

@@ -64,16 +64,20 @@ struct run_state {
 run_state runs;
 
 // The name or variable that waits becomes a piece of the run.
-void put_held(run_state& r)
+[[gnu::noinline]] void put_waiting(run_state& r)
 {
-    if (r.held == 0)
-        return;
     if (r.held == NAME)
         put_text(r.held_name);
     else
         put_variable(r.held_variable, 0);
     r.held = 0;
     r.put = true;
+}
+
+inline void put_held(run_state& r)
+{
+    if (r.held != 0)
+        put_waiting(r);
 }
 
 // The run ends at the token `kind`: PIECES for what it put, unless it put
@@ -107,45 +111,75 @@ int run_ends(run_state& r, int kind)
     return first.kind;
 }
 
-// A token of a run that a name or variable waits in, or that ends it.
-[[gnu::noinline]] int take_after_held(int kind, piece_action action);
+// The takers of the tokens of a run, one for each action: a piece is put,
+// or a name or variable waits, and the next token is scanned (-1); any
+// other token ends the run. A piece puts the name or variable that waits
+// first.
+int ends_run(int kind)
+{
+    return run_ends(runs, kind);
+}
 
-// A token of a run: a piece is put, and the next token scanned (-1); any
-// other token ends the run. The common case, a piece with nothing waiting,
-// goes straight through.
-int take_in_run(int kind)
+int put_number(int)
 {
     run_state& r = runs;
-    piece_action action = piece_actions[static_cast<unsigned>(kind)];
-    if (__builtin_expect(r.held != 0 || action == ENDS_RUN, 0))
-        return take_after_held(kind, action);
-    if (action == PUT_VARIABLE) {
-        r.put = true;
-        put_variable(last_scan.variable, last_scan.lead_lag);
-    } else if (action == PUT_VALUE) {
-        r.put = true;
-        put_text(kind == ',' ? "," : yylval.string);
-    } else if (action == HOLD_VARIABLE) {
-        r.held = VAR_ID;
-        r.held_variable = last_scan.variable;
-    } else if (action == HOLD_NAME) {
-        r.held = NAME;
-        r.held_name = yylval.string;
-    } else {
-        r.put = true;
-        put_text(std::string_view(yytext, static_cast<std::size_t>(yyleng)));
-    }
+    put_held(r);
+    r.put = true;
+    put_text(std::string_view(yytext, static_cast<std::size_t>(yyleng)));
     return -1;
 }
 
-int take_after_held(int kind, piece_action action)
+int put_value(int kind)
 {
     run_state& r = runs;
-    if (action == ENDS_RUN)
-        return run_ends(r, kind);
     put_held(r);
-    return take_in_run(kind);
+    r.put = true;
+    put_text(kind == ',' ? "," : yylval.string);
+    return -1;
 }
+
+int put_lead_variable(int)
+{
+    run_state& r = runs;
+    put_held(r);
+    r.put = true;
+    put_variable(last_scan.variable, last_scan.lead_lag);
+    return -1;
+}
+
+int hold_name(int)
+{
+    run_state& r = runs;
+    put_held(r);
+    r.held = NAME;
+    r.held_name = yylval.string;
+    return -1;
+}
+
+int hold_variable(int)
+{
+    run_state& r = runs;
+    put_held(r);
+    r.held = VAR_ID;
+    r.held_variable = last_scan.variable;
+    return -1;
+}
+
+// The scanner's table of takers: each kind's from its action.
+constexpr std::array<token_taker, kind_count> takers = [] {
+    std::array<token_taker, kind_count> table{};
+    for (std::size_t kind = 0; kind < table.size(); ++kind) {
+        switch (piece_actions[kind]) {
+        case ENDS_RUN: table[kind] = ends_run; break;
+        case PUT_TEXT: table[kind] = put_number; break;
+        case PUT_VALUE: table[kind] = put_value; break;
+        case PUT_VARIABLE: table[kind] = put_lead_variable; break;
+        case HOLD_NAME: table[kind] = hold_name; break;
+        case HOLD_VARIABLE: table[kind] = hold_variable; break;
+        }
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -160,7 +194,7 @@ int runs_detail::next_token(bool room)
         yylval = next.value;
         kind = next.kind;
     } else {
-        kind = r.may_begin && room && scanning_model_block() ? scan_tokens(take_in_run, room)
+        kind = r.may_begin && room && scanning_model_block() ? scan_tokens(takers.data(), room)
                                                              : scan_tokens(nullptr, room);
     }
     r.may_begin = false;

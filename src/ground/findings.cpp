@@ -34,11 +34,6 @@ findings_state state;
 
 } // namespace
 
-long long offset_of_text(const char* text)
-{
-    return scanned.bytes_read - *scanned.buffer_bytes + (text - scanned.buffer);
-}
-
 int column_of(const char* text)
 {
     if (scanned.buffer == nullptr || scanned.buffer_bytes == nullptr || text == nullptr)

@@ -36,7 +36,10 @@ struct scan_source {
 extern scan_source scanned;
 
 // The offset in the file of `text`, a place in the scanner's buffer.
-long long offset_of_text(const char* text);
+inline long long offset_of_text(const char* text)
+{
+    return scanned.bytes_read - *scanned.buffer_bytes + (text - scanned.buffer);
+}
 // The column of `text`, a place in the scanner's buffer on the current
 // line; 0 when it lies on an earlier line (a match that spans newlines).
 int column_of(const char* text);

@@ -38,7 +38,12 @@ constexpr bool breaks_before(std::size_t col, std::size_t size)
 // (note_piece) and places every break with break_line.
 constexpr bool opens_operator(char c)
 {
-    return c == '.' || c == '=' || c == '<' || c == '>' || c == '/' || c == '!';
+    // One test of a bit for each of the characters from '!' to '>', which
+    // the writers ask of nearly every piece they write.
+    constexpr std::uint32_t openers = 1u << ('.' - '!') | 1u << ('=' - '!') | 1u << ('<' - '!') |
+                                      1u << ('>' - '!') | 1u << ('/' - '!') | 1u << ('!' - '!');
+    auto bit = static_cast<unsigned>(static_cast<unsigned char>(c)) - static_cast<unsigned>('!');
+    return bit < 32 && (openers >> bit & 1) != 0;
 }
 constexpr bool completes_operator(char open, char c)
 {

@@ -30,7 +30,7 @@ struct analysis {
     // where it has none (a parameter, or declared after the model block).
     std::vector<int> numbers;
     // Each token's kind and extent, as the check's scanner read it.
-    std::vector<token_record> tokens;
+    kept_tokens tokens;
     bool checked = false;  // the check ran to its end
     std::string failure;   // otherwise, why not
 };

@@ -76,11 +76,17 @@ void fields(Io& io, assignment_place& p)
 }
 
 template <class Io>
-void fields(Io& io, token_record& t)
+void fields(Io& io, kept_token& t)
 {
     io.number(t.offset);
+    io.choice_bits(t.length_kind, kept_kind_bits, TOKEN_COPIED);
+}
+
+template <class Io>
+void fields(Io& io, long_token& t)
+{
+    io.number(t.index);
     io.number(t.length);
-    io.choice(t.kind, TOKEN_COPIED);
 }
 
 template <class Io>
@@ -96,7 +102,8 @@ void fields(Io& io, analysis& a)
     io.list(n.assignments);
     io.bits(n.built);
     io.list(a.numbers);
-    io.list(a.tokens);
+    io.list(a.tokens.long_ones);
+    io.list(a.tokens.records);
 }
 
 using count = std::uint64_t;
@@ -116,6 +123,11 @@ struct measure {
     void choice(E&, E)
     {
         size += sizeof(E);
+    }
+    template <class T>
+    void choice_bits(T& v, unsigned, std::uint32_t)
+    {
+        number(v);
     }
     void text(std::string&)
     {
@@ -176,6 +188,12 @@ struct choices_within {
         if (static_cast<long long>(raw) < 0 || raw > static_cast<std::underlying_type_t<E>>(last))
             failed = true;
     }
+    // A choice in the low `bits` of a number.
+    template <class T>
+    void choice_bits(T& v, unsigned bits, std::uint32_t last)
+    {
+        failed = failed | ((v & ((T{1} << bits) - 1)) > last);
+    }
     void text(std::string&) {}
     template <class T>
     void list(std::vector<T>&)
@@ -203,6 +221,13 @@ struct writer {
         if (size == 0)
             return;
         const char* from = static_cast<const char*>(data);
+        // What fills a block or more goes out as it lies, after what waits.
+        if (size >= block.size()) {
+            flush();
+            if (!failed && !write_stream(fd, from, size))
+                failed = true;
+            return;
+        }
         while (size > block.size() - used) {
             std::size_t part = block.size() - used;
             std::memcpy(block.data() + used, from, part);
@@ -222,6 +247,11 @@ struct writer {
     }
     template <class E>
     void choice(E& v, E)
+    {
+        number(v);
+    }
+    template <class T>
+    void choice_bits(T& v, unsigned, std::uint32_t)
     {
         number(v);
     }
@@ -283,6 +313,13 @@ struct reader {
             failed = true;
         else
             v = static_cast<E>(raw);
+    }
+    template <class T>
+    void choice_bits(T& v, unsigned bits, std::uint32_t last)
+    {
+        number(v);
+        if ((v & ((T{1} << bits) - 1)) > last)
+            failed = true;
     }
     // A count of elements of at least `size` bytes each, that the rest holds.
     std::size_t elements(std::size_t size)

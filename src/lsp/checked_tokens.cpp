@@ -16,23 +16,35 @@ std::size_t mark_of(const analysis& a)
 
 checked_token token_of(const analysis& a, std::size_t i)
 {
-    const token_record& r = a.tokens[i];
-    std::size_t from = static_cast<std::size_t>(r.offset) + mark_of(a);
+    kept_record r = kept_record_at(a.tokens, i);
+    std::size_t from = std::min(static_cast<std::size_t>(r.offset) + mark_of(a), a.text.size());
     std::size_t to = std::min(from + static_cast<std::size_t>(r.length), a.text.size());
-    return {std::min(from, a.text.size()), to, r.kind, i};
+    return {from, to, r.kind, i};
 }
 
 std::size_t token_count(const analysis& a)
 {
-    return a.tokens.size();
+    return a.tokens.records.size();
 }
 
 std::size_t first_token_after(const analysis& a, std::size_t offset)
 {
-    long long at = static_cast<long long>(offset) - static_cast<long long>(mark_of(a));
-    auto found = std::upper_bound(a.tokens.begin(), a.tokens.end(), at,
-                                  [](long long o, const token_record& r) { return o < r.offset + r.length; });
-    return static_cast<std::size_t>(found - a.tokens.begin());
+    std::size_t mark = mark_of(a);
+    if (offset < mark)
+        return 0;
+    std::uint64_t at = offset - mark;
+    // Records follow each other and never overlap: their ends rise.
+    std::size_t low = 0;
+    std::size_t high = token_count(a);
+    while (low < high) {
+        std::size_t middle = low + (high - low) / 2;
+        kept_record r = kept_record_at(a.tokens, middle);
+        if (at < r.offset + r.length)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 bool token_holding(const analysis& a, std::size_t offset, bool or_ends, checked_token& t)

@@ -307,11 +307,16 @@ void begin_check(document& d, double now)
     d.timing.stale_since = -1;
     d.dirty = false;
     d.urgent = false;
-    if (!start_worker_check(*check, server.limits, check_ended)) {
+    // The token records hold offsets below kept_offset_limit.
+    const char* failure = d.text->size() >= kept_offset_limit ? "the text is 4 GiB or more"
+                          : !start_worker_check(*check, server.limits, check_ended)
+                              ? "no process could be started for it"
+                              : nullptr;
+    if (failure != nullptr) {
         auto failed = std::make_shared<analysis>();
         failed->version = d.version;
         set_text(*failed, d.text);
-        failed->failure = "no process could be started for it";
+        failed->failure = failure;
         finished(d, failed, framed(publication(d.uri, *failed)));
         return;
     }

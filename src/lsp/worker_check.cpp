@@ -27,7 +27,11 @@ void run(worker_check& check, check_end done)
     if (!check.unwanted)
         write_child(check.child, check.text->data(), check.text->size());
     close_child_input(check.child);
+    // The report of a model is a few times its text (the token records and
+    // the names are most of it): room for that saves copying it as it grows.
     std::string received;
+    if (!check.unwanted)
+        received.reserve(4 * check.text->size() + (std::size_t(1) << 16));
     std::string block(std::size_t(1) << 16, '\0');
     while (std::size_t n = read_child(check.child, block.data(), block.size()))
         if (!check.unwanted)
@@ -44,7 +48,7 @@ void run(worker_check& check, check_end done)
             result->findings.clear();
             result->names = name_index();
             result->numbers.clear();
-            result->tokens.clear();
+            result->tokens = kept_tokens();
             result->failure = failure_of(end);
         }
     }

@@ -20,27 +20,26 @@ extern int yyleng;
 // DNUMBER in yylval.string (the text kept, its place noted for a check),
 // OPERATORS in yylval.string (the character's text), VAR_ID and VAR_LEAD
 // in yylval.p_tok (a token of the variable, with its lead or lag); the
-// other kinds have none. With a `take`, hands each token's kind to it
-// instead, which returns -1 to have the next one scanned, or the kind that
-// scan_tokens is to return: the filter of runs takes the pieces of a run
-// so, without a return for each. A taker gets the tokens without the
-// values that a run does not need: a number is yytext as matched, a
-// variable is told in last_scan. `join_leads`: a variable of the model
-// block and a number in parentheses directly after it may be one token,
-// VAR_LEAD (else they are tokens apart).
+// other kinds have none. With `takers`, a table with a taker for every
+// kind the scanner makes (from 0 to the highest token kind), hands each
+// token's kind to the taker of its kind instead, which returns -1 to have
+// the next one scanned, or the kind that scan_tokens is to return: the
+// filter of runs takes the pieces of a run so, without a return for each.
+// A taker gets the tokens without the values that a run does not need: a
+// number is yytext as matched, a variable is told in last_scan.
+// `join_leads`: a variable of the model block and a number in parentheses
+// directly after it may be one token, VAR_LEAD (else they are tokens
+// apart).
 using token_taker = int (*)(int kind);
-int scan_tokens(token_taker take, bool join_leads);
+int scan_tokens(const token_taker* takers, bool join_leads);
 // The next token, leads joined.
 int scan_token();
 
-// A variable that scan_tokens handed to a taker: its entry, its lead or lag
-// (VAR_LEAD), and where its name was read, `back` bytes before `at` in the
-// buffer, on its line.
+// A variable that scan_tokens handed to a taker: its entry, and its lead
+// or lag (VAR_LEAD).
 struct scan_result {
     var_ref variable;
     int lead_lag = 0;
-    const char* at = nullptr;
-    int back = 0;
 };
 extern scan_result last_scan;
 

@@ -15,6 +15,7 @@ model_check_state checked;
 
 void check_body::await_tokens(bool awaited)
 {
+    checked.awaited = awaited;
     token_records.read = token_records.kept || awaited;
 }
 
@@ -117,11 +118,14 @@ void check_body::model_block(bool open)
         indexed_names.model_end = current_position();
 }
 
-void check_body::token(token_kind kind, const char* text, int length, bool joins)
+namespace {
+
+// What waits on the tokens after it meets `record`, the token of `text`;
+// a copied statement or a comment's opener may begin a wait.
+[[gnu::noinline]] void token_met(const token_record& record, const char* text, bool joins)
 {
-    token_record record{offset_of_text(text), length, kind};
-    if (token_records_kept() && !checked.past_stop)
-        keep_token_record(record, joins);
+    token_kind kind = record.kind;
+    int length = record.length;
     std::string_view written(text, static_cast<std::size_t>(length));
     name_ahead_meets(record, written);
     glued_ahead_meets(record, written);
@@ -137,8 +141,21 @@ void check_body::token(token_kind kind, const char* text, int length, bool joins
             comment_opens(written);
         }
     }
-    await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head.open ||
-                 keyword_ahead_waits());
+    check_body::await_tokens(name_ahead_waits() || glued_ahead_waits() || checked.copied.head.open ||
+                             keyword_ahead_waits());
+}
+
+} // namespace
+
+void check_body::token(token_kind kind, const char* text, int length, bool joins)
+{
+    token_record record{offset_of_text(text), length, kind};
+    if (token_records_kept() && !checked.past_stop)
+        keep_token_record(record, joins);
+    // Only a copied statement and a comment's opener begin what waits on
+    // the tokens after them; every other token meets only what waits.
+    if (checked.awaited || kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins))
+        token_met(record, text, joins);
 }
 
 void check_body::copied_line_end(const char* at)

@@ -57,7 +57,7 @@ void await_tokens(bool awaited);
 void text_at(const void* key, const char* at);
 void text_before(const void* key, const char* at, int back);
 void statement_at(const char* at, int length);
-[[gnu::cold]] void token(token_kind kind, const char* text, int length, bool joins);
+void token(token_kind kind, const char* text, int length, bool joins);
 void copied_line_end(const char* at);
 void input_end(bool in_comment);
 void input_stops(token_kind kind, const char* text, int length, long long offset);

@@ -187,6 +187,8 @@ struct model_check_state {
     // The parse has stopped, and the scanner reads on only for the name or
     // number that waits on the tokens after it: nothing else is noted.
     bool past_stop = false;
+    // Whether a finding waits on the tokens to come (await_tokens).
+    bool awaited = false;
     declaration_marks declarations;
     order_marks order;
     name_marks names;

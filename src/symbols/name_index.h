@@ -5,13 +5,14 @@
 // the check hooks (symbols/model_check.h) feed it, so a translation never
 // reaches it and a plain check only tests its flag.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ground/findings.h"
 
 // What a name is where it stands.
-enum name_role : unsigned char {
+enum name_role : std::int32_t {
     NAME_DECLARED,   // declared here by var, varexo, varrecur or parameters
     NAME_USED,       // a declared name read in a block, a '#' line, Sigma_e or a command's list
     NAME_UNDECLARED, // a name that is not declared

@@ -42,7 +42,7 @@ TEST(CheckRecords, EveryRecordAsItWas)
     const name_index& n = sent.names;
     ASSERT_TRUE(!sent.findings.empty() && !n.names.empty() && !n.ranges.empty() && !n.statements.empty() &&
                 !n.model_items.empty() && !n.assignments.empty() && !n.built.empty() && !sent.numbers.empty() &&
-                !sent.tokens.empty());
+                !sent.tokens.records.empty());
     analysis got;
     ASSERT_TRUE(receive_analysis(report_of(sent), got));
     ASSERT_EQ(got.findings.size(), sent.findings.size());
@@ -84,10 +84,15 @@ TEST(CheckRecords, EveryRecordAsItWas)
                     m.assignments[i].value == n.assignments[i].value);
     EXPECT_EQ(m.built, n.built);
     EXPECT_EQ(got.numbers, sent.numbers);
-    ASSERT_EQ(got.tokens.size(), sent.tokens.size());
-    for (std::size_t i = 0; i < sent.tokens.size(); ++i)
-        EXPECT_TRUE(got.tokens[i].offset == sent.tokens[i].offset &&
-                    got.tokens[i].length == sent.tokens[i].length && got.tokens[i].kind == sent.tokens[i].kind)
+    ASSERT_EQ(got.tokens.records.size(), sent.tokens.records.size());
+    for (std::size_t i = 0; i < sent.tokens.records.size(); ++i)
+        EXPECT_TRUE(got.tokens.records[i].offset == sent.tokens.records[i].offset &&
+                    got.tokens.records[i].length_kind == sent.tokens.records[i].length_kind)
+            << i;
+    ASSERT_EQ(got.tokens.long_ones.size(), sent.tokens.long_ones.size());
+    for (std::size_t i = 0; i < sent.tokens.long_ones.size(); ++i)
+        EXPECT_TRUE(got.tokens.long_ones[i].index == sent.tokens.long_ones[i].index &&
+                    got.tokens.long_ones[i].length == sent.tokens.long_ones[i].length)
             << i;
 }
 
@@ -103,9 +108,9 @@ TEST(CheckRecords, AReportCutShortIsRefused)
     }
     analysis got;
     EXPECT_FALSE(receive_analysis(data + "x", got));
-    // The last record is a token's, and its kind the last field before the
-    // end mark: one of no kind is refused.
-    ASSERT_FALSE(sent.tokens.empty());
+    // The last record is a token's, and its kind the low bits of the last
+    // field before the end mark: one of no kind is refused.
+    ASSERT_FALSE(sent.tokens.records.empty());
     std::string no_kind = data;
     no_kind[no_kind.size() - 8] = static_cast<char>(TOKEN_COPIED + 1);
     EXPECT_FALSE(receive_analysis(no_kind, got));

@@ -1,7 +1,9 @@
 // What a check records of each token it reads: its kind and its extent.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,7 +34,9 @@ std::string records_of(const std::string& model, std::size_t skip = 0)
     std::free(program_data);
     std::fclose(in);
     std::string out;
-    for (const token_record& r : take_token_records()) {
+    kept_tokens kept = take_token_records();
+    for (std::size_t i = 0; i < kept.records.size(); ++i) {
+        kept_record r = kept_record_at(kept, i);
         if (!out.empty())
             out += ' ';
         out += std::string(kinds[r.kind]) + "[" +
@@ -65,6 +69,43 @@ TEST(TokenRecords, KindsAndExtentsOfASmallModel)
               "end[end\n;] "
               "copied[print y ] comment[/* c */] copied[ a;] punct[;] "
               "keyword[simul] punct[(] word[linear] punct[)] punct[;]");
+}
+
+// A language server's check keeps 8 bytes a record: a token too long for
+// its bits keeps its length in a list of its own, also as pieces join it,
+// and one that ends at 4 GiB or past it is not kept.
+TEST(TokenRecords, KeptLengthsAndOffsetsAtTheirLimits)
+{
+    reset_token_records();
+    keep_token_records();
+    const std::int64_t limit = kept_length_limit;
+    keep_token_record({0, 1, TOKEN_NAME}, false);
+    keep_token_record({1, 7, TOKEN_COMMENT}, false);
+    keep_token_record({8, static_cast<std::int32_t>(limit - 8), TOKEN_COMMENT}, true);
+    keep_token_record({limit, 2, TOKEN_COMMENT}, true);
+    keep_token_record({limit + 2, static_cast<std::int32_t>(limit), TOKEN_COPIED}, false);
+    keep_token_record({3 * limit, 1, TOKEN_OPERATOR}, false);
+    keep_token_record({4 * limit + 2, 1, TOKEN_NUMBER}, false);
+    keep_token_record({0xFFFFFFFF, 1, TOKEN_NUMBER}, false);
+    kept_tokens kept = take_token_records();
+    struct expected {
+        token_kind kind;
+        std::uint64_t offset;
+        std::uint64_t length;
+    };
+    const expected records[] = {{TOKEN_NAME, 0, 1},
+                                {TOKEN_COMMENT, 1, static_cast<std::uint64_t>(limit + 1)},
+                                {TOKEN_COPIED, static_cast<std::uint64_t>(limit + 2), static_cast<std::uint64_t>(limit)},
+                                {TOKEN_OPERATOR, static_cast<std::uint64_t>(3 * limit), 1},
+                                {TOKEN_NUMBER, static_cast<std::uint64_t>(4 * limit + 2), 1}};
+    ASSERT_EQ(kept.records.size(), std::size(records));
+    for (std::size_t i = 0; i < std::size(records); ++i) {
+        kept_record r = kept_record_at(kept, i);
+        EXPECT_TRUE(r.kind == records[i].kind && r.offset == records[i].offset && r.length == records[i].length)
+            << i << ": " << r.kind << " " << r.offset << " " << r.length;
+    }
+    EXPECT_EQ(kept.long_ones.size(), 2u);
+    reset_token_records();
 }
 
 } // namespace
