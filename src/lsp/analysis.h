@@ -1,9 +1,8 @@
-// What a check of one version of a document's text found, and the check
-// itself in this process. The server runs its checks in worker processes
-// (lsp/worker.h, lsp/worker_check.h), which run check_stream.
+// What a check of one version of a document's text found. The server runs
+// its checks in worker processes (lsp/worker.h, lsp/worker_check.h), which
+// check as lsp/text_check.h does.
 #pragma once
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,12 @@
 // string: each text is held once.
 using shared_text = std::shared_ptr<const std::string>;
 
+// The offsets in the checked text of what a finding marks.
+struct text_span {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
 // What a check of one text found.
 struct analysis {
     long long version = 0;
@@ -25,6 +30,7 @@ struct analysis {
     std::string_view text;           // the text checked, in `source`
     std::vector<std::size_t> lines;  // where its lines begin
     std::vector<finding_record> findings;
+    std::vector<text_span> marks;    // by finding: what it marks
     name_index names;
     // By entry id: the entry's number in the name list of its kind, -1
     // where it has none (a parameter, or declared after the model block).
@@ -37,11 +43,3 @@ struct analysis {
 
 // Makes `source` the text of `a`, with its lines.
 void set_text(analysis& a, shared_text source);
-
-// Checks what `model` reads, as korvel_plain --check would check a file of
-// it named `file`, and keeps the findings, the index of names and the token
-// records in `result` (not the text). The state of the translation is left for the
-// next reset_translation.
-void check_stream(std::FILE* model, const std::string& file, analysis& result);
-// The same for `text`, which also becomes the text of `result`.
-void check_text(const std::string& text, const std::string& file, analysis& result);

@@ -1,8 +1,11 @@
 // The records of a worker's report, described once.
 #include "lsp/check_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -10,11 +13,11 @@
 
 namespace {
 
-constexpr std::uint32_t begin_mark = 0x4b564132; // "KVA2"
+constexpr std::uint32_t begin_mark = 0x4b564133; // "KVA3"
 constexpr std::uint32_t end_mark = 0x454e4421;   // "END!"
 
 // The fields of each record in the order they are sent: `io` is the writer,
-// the reader or the measure of a record's least size.
+// the reader or the measure of records.
 template <class Io>
 void fields(Io& io, int& n)
 {
@@ -90,9 +93,19 @@ void fields(Io& io, long_token& t)
 }
 
 template <class Io>
-void fields(Io& io, analysis& a)
+void fields(Io& io, text_span& s)
 {
+    io.number(s.from);
+    io.number(s.to);
+}
+
+// The two parts of a report: what the diagnostics need, and the rest.
+const auto findings_part = [](auto& io, analysis& a) {
     io.list(a.findings);
+    io.list(a.marks);
+};
+
+const auto rest_part = [](auto& io, analysis& a) {
     name_index& n = a.names;
     io.list(n.names);
     io.list(n.ranges);
@@ -104,14 +117,15 @@ void fields(Io& io, analysis& a)
     io.list(a.numbers);
     io.list(a.tokens.long_ones);
     io.list(a.tokens.records);
-}
+};
 
 using count = std::uint64_t;
 
-// The bytes of a record whose texts and lists are empty, and whether it is
-// numbers only (no texts, lists or truth values).
+// The bytes that records take in a report, and whether they are numbers
+// only (no texts, lists or truth values); of a record whose texts and lists
+// are empty, its least size.
 struct measure {
-    std::size_t size = 0;
+    std::uint64_t size = 0;
     bool numbers_only = true;
     template <class T>
     void number(T&)
@@ -129,20 +143,16 @@ struct measure {
     {
         number(v);
     }
-    void text(std::string&)
+    void text(std::string& t)
     {
-        size += sizeof(count);
+        size += sizeof(count) + t.size();
         numbers_only = false;
     }
     template <class T>
-    void list(std::vector<T>&)
+    void list(std::vector<T>& v);
+    void bits(std::vector<bool>& v)
     {
-        size += sizeof(count);
-        numbers_only = false;
-    }
-    void bits(std::vector<bool>&)
-    {
-        size += sizeof(count);
+        size += sizeof(count) + v.size() * sizeof(bool);
         numbers_only = false;
     }
 };
@@ -159,7 +169,7 @@ measure measure_of()
 template <class T>
 std::size_t least_size()
 {
-    return measure_of<T>().size;
+    return static_cast<std::size_t>(measure_of<T>().size);
 }
 
 // Whether a list of such records goes as the bytes of the records in
@@ -172,6 +182,19 @@ bool sent_as_bytes()
         return m.numbers_only && m.size == sizeof(T);
     }
     return false;
+}
+
+template <class T>
+void measure::list(std::vector<T>& v)
+{
+    size += sizeof(count);
+    numbers_only = false;
+    if (sent_as_bytes<T>()) {
+        size += v.size() * sizeof(T);
+        return;
+    }
+    for (T& e : v)
+        fields(*this, e);
 }
 
 // The choices of records that came as bytes, each within its range.
@@ -282,27 +305,58 @@ struct writer {
     }
 };
 
-// Reads the records back; `failed` once anything is out of place.
+// Reads the records of a part of `left` bytes back; `failed` once anything
+// is out of place.
 struct reader {
-    const std::string& data;
-    std::size_t at = 0;
+    report_input& in;
+    std::uint64_t left;
     bool failed = false;
 
-    template <class T>
-    void number(T& v)
+    // Takes the next `size` bytes of the part into `to`: what waits in the
+    // block first, a large rest straight into its place.
+    void take(void* to, std::size_t size)
     {
-        if (failed || data.size() - at < sizeof v) {
+        if (failed || size > left) {
             failed = true;
             return;
         }
+        left -= size;
+        char* into = static_cast<char*>(to);
+        while (size > 0) {
+            if (in.at == in.held) {
+                in.at = in.held = 0;
+                if (size >= in.block.size()) {
+                    std::size_t n = in.read(into, size);
+                    failed = n == 0;
+                    if (failed)
+                        return;
+                    into += n;
+                    size -= n;
+                    continue;
+                }
+                in.held = in.read(in.block.data(), in.block.size());
+                failed = in.held == 0;
+                if (failed)
+                    return;
+            }
+            std::size_t n = std::min(size, in.held - in.at);
+            std::memcpy(into, in.block.data() + in.at, n);
+            in.at += n;
+            into += n;
+            size -= n;
+        }
+    }
+    template <class T>
+    void number(T& v)
+    {
         if constexpr (std::is_same_v<T, bool>) {
-            unsigned char c = static_cast<unsigned char>(data[at]);
-            failed = c > 1;
+            unsigned char c = 0;
+            take(&c, 1);
+            failed = failed || c > 1;
             v = c == 1;
         } else {
-            std::memcpy(&v, data.data() + at, sizeof v);
+            take(&v, sizeof v);
         }
-        at += sizeof v;
     }
     template <class E>
     void choice(E& v, E last)
@@ -321,32 +375,45 @@ struct reader {
         if ((v & ((T{1} << bits) - 1)) > last)
             failed = true;
     }
-    // A count of elements of at least `size` bytes each, that the rest holds.
+    // A count of elements of at least `size` bytes each, that the rest of
+    // the part holds.
     std::size_t elements(std::size_t size)
     {
         count n = 0;
         number(n);
-        if (failed || n > (data.size() - at) / size) {
+        if (failed || n > left / size) {
             failed = true;
             return 0;
         }
         return static_cast<std::size_t>(n);
     }
+    // `n` elements as their bytes, into room for all of them whose pages
+    // are taken only as the bytes come.
+    template <class C>
+    void fill(C& c, std::size_t n)
+    {
+        using T = typename C::value_type;
+        constexpr std::size_t step = std::max<std::size_t>(1, (std::size_t(1) << 20) / sizeof(T));
+        c.clear();
+        c.reserve(n);
+        while (c.size() < n && !failed) {
+            std::size_t have = c.size();
+            std::size_t more = std::min(n - have, step);
+            c.resize(have + more);
+            take(&c[have], more * sizeof(T));
+        }
+    }
     void text(std::string& t)
     {
-        std::size_t n = elements(1);
-        t.assign(data, at, n);
-        at += n;
+        fill(t, elements(1));
     }
     template <class T>
     void list(std::vector<T>& v)
     {
-        v.resize(elements(least_size<T>()));
+        std::size_t n = elements(least_size<T>());
         if constexpr (std::is_trivially_copyable_v<T>) {
             if (sent_as_bytes<T>()) {
-                if (!v.empty())
-                    std::memcpy(v.data(), data.data() + at, v.size() * sizeof(T));
-                at += v.size() * sizeof(T);
+                fill(v, n);
                 choices_within check;
                 for (T& e : v)
                     fields(check, e);
@@ -354,22 +421,64 @@ struct reader {
                 return;
             }
         }
-        for (T& e : v) {
-            if (failed)
-                return;
-            fields(*this, e);
+        v.clear();
+        v.reserve(n);
+        for (std::size_t i = 0; i < n && !failed; ++i) {
+            v.emplace_back();
+            fields(*this, v.back());
         }
     }
     void bits(std::vector<bool>& v)
     {
-        v.resize(elements(sizeof(bool)));
-        for (std::size_t i = 0; i < v.size() && !failed; ++i) {
+        std::size_t n = elements(sizeof(bool));
+        v.clear();
+        for (std::size_t i = 0; i < n && !failed; ++i) {
             bool b = false;
             number(b);
-            v[i] = b;
+            v.push_back(b);
         }
     }
 };
+
+// Writes a part: its length, then its records.
+template <class Part>
+void send_part(writer& w, analysis& a, Part part)
+{
+    measure m;
+    part(m, a);
+    count length = m.size;
+    w.number(length);
+    part(w, a);
+}
+
+bool mark_read(report_input& in, std::uint32_t mark)
+{
+    reader r{in, sizeof mark};
+    std::uint32_t got = 0;
+    r.number(got);
+    return !r.failed && got == mark;
+}
+
+// Reads a part: its length, then its records, which must fill it.
+template <class Part>
+bool receive_part(report_input& in, analysis& a, Part part)
+{
+    reader head{in, sizeof(count)};
+    count length = 0;
+    head.number(length);
+    if (head.failed)
+        return false;
+    reader r{in, length};
+    // Room for a count that no worker could have sent is not to be had.
+    try {
+        part(r, a);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return !r.failed && r.left == 0;
+}
 
 } // namespace
 
@@ -378,21 +487,26 @@ bool send_analysis(int fd, analysis& a)
     writer w{fd};
     std::uint32_t mark = begin_mark;
     w.number(mark);
-    fields(w, a);
+    send_part(w, a, findings_part);
+    // The diagnostics need no more: they go out while the rest is written.
+    w.flush();
+    send_part(w, a, rest_part);
     mark = end_mark;
     w.number(mark);
     w.flush();
     return !w.failed;
 }
 
-bool receive_analysis(const std::string& data, analysis& a)
+bool receive_findings(report_input& in, analysis& a)
 {
-    reader r{data};
-    std::uint32_t mark = 0;
-    r.number(mark);
-    if (mark != begin_mark)
+    if (!mark_read(in, begin_mark) || !receive_part(in, a, findings_part) ||
+        a.marks.size() != a.findings.size())
         return false;
-    fields(r, a);
-    r.number(mark);
-    return !r.failed && mark == end_mark && r.at == data.size();
+    return std::all_of(a.marks.begin(), a.marks.end(),
+                       [&](const text_span& m) { return m.from <= m.to && m.to <= a.text.size(); });
+}
+
+bool receive_rest(report_input& in, analysis& a)
+{
+    return receive_part(in, a, rest_part) && mark_read(in, end_mark);
 }

@@ -78,7 +78,7 @@ struct text_edit {
     std::string text;
 };
 
-json action(const analysis& a, const finding_record& f, const std::string& title,
+json action(const analysis& a, std::size_t finding, const std::string& title,
             const text_edit& e, bool preferred, const std::string& uri, position_encoding encoding)
 {
     json edit = json::object();
@@ -86,7 +86,7 @@ json action(const analysis& a, const finding_record& f, const std::string& title
     edit["newText"] = e.text;
     json result = {{"title", title},
                    {"kind", "quickfix"},
-                   {"diagnostics", json::array({diagnostic_of(a, f, encoding)})},
+                   {"diagnostics", json::array({diagnostic_of(a, finding, encoding)})},
                    {"edit", {{"changes", {{uri, json::array({edit})}}}}}};
     if (preferred)
         result["isPreferred"] = true;
@@ -141,26 +141,27 @@ constexpr const char* declaring_words[][2] = {
 // The number of periods a periods statement that is added sets.
 constexpr const char* added_periods = "periods 100;";
 
-void fixes_of(const analysis& a, const finding_record& f, const std::vector<statement>& statements,
+void fixes_of(const analysis& a, std::size_t finding, const std::vector<statement>& statements,
               const std::string& uri, position_encoding encoding, json& actions)
 {
+    const finding_record& f = a.findings[finding];
     std::string_view message = f.text;
     std::size_t at = offset_of(a, f.at);
     std::string_view word = first_quoted(message);
     bool at_word = !word.empty() && f.at.column > 0 && text_of(a, at, word.size()) == word;
     if (at_word && goes_on_with(message, finding_not_a_statement)) {
         std::string keyword(last_quoted(message));
-        actions.push_back(action(a, f, "Write '" + keyword + "'", {at, at + word.size(), keyword},
+        actions.push_back(action(a, finding, "Write '" + keyword + "'", {at, at + word.size(), keyword},
                                  true, uri, encoding));
     } else if (at_word && goes_on_with(message, finding_not_declared)) {
         for (const auto& [statement_word, what] : declaring_words)
-            actions.push_back(action(a, f,
+            actions.push_back(action(a, finding,
                                      "Declare '" + std::string(word) + "' as " + what + " (" +
                                          statement_word + ")",
                                      declaring(a, statements, statement_word, word), false, uri, encoding));
     } else if (at_word && message.find(finding_semicolon_missing) != std::string_view::npos) {
         std::size_t place = semicolon_place(a, at);
-        actions.push_back(action(a, f, "Add the ';' before '" + std::string(word) + "'", {place, place, ";"},
+        actions.push_back(action(a, finding, "Add the ';' before '" + std::string(word) + "'", {place, place, ";"},
                                  true, uri, encoding));
     } else if (message.find(finding_before_periods) != std::string_view::npos) {
         // Before the first value block, which the program writes for the
@@ -175,7 +176,7 @@ void fixes_of(const analysis& a, const finding_record& f, const std::vector<stat
         bool own_line = false;
         std::size_t place = line_before(a, *first, own_line);
         std::string text = std::string(added_periods) + (own_line ? "\n" : " ");
-        actions.push_back(action(a, f, "Add '" + std::string(added_periods) + "' before " + first->word,
+        actions.push_back(action(a, finding, "Add '" + std::string(added_periods) + "' before " + first->word,
                                  {place, place, text}, true, uri, encoding));
     }
 }
@@ -189,10 +190,8 @@ json code_actions_in(const analysis& a, std::size_t from, std::size_t to, const 
     if (!a.checked)
         return actions;
     std::vector<statement> statements = statements_of(a);
-    for (const finding_record& f : a.findings) {
-        auto [start, end] = finding_range(a, f);
-        if (end >= from && start <= to)
-            fixes_of(a, f, statements, uri, encoding, actions);
-    }
+    for (std::size_t i = 0; i < a.findings.size(); ++i)
+        if (a.marks[i].to >= from && a.marks[i].from <= to)
+            fixes_of(a, i, statements, uri, encoding, actions);
     return actions;
 }

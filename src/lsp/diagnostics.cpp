@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "lsp/query_text.h"
 
-std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const finding_record& f)
+namespace {
+
+text_span mark_of(const analysis& a, const finding_record& f)
 {
     std::size_t from = offset_of(a, f.at);
     if (f.at.line > 0 && f.at.column == 0) {
@@ -28,11 +29,21 @@ std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const findi
     return {from, token_end(a, from)};
 }
 
-json diagnostic_of(const analysis& a, const finding_record& f, position_encoding encoding)
+} // namespace
+
+void mark_findings(analysis& a)
 {
-    auto [from, to] = finding_range(a, f);
+    a.marks.clear();
+    a.marks.reserve(a.findings.size());
+    for (const finding_record& f : a.findings)
+        a.marks.push_back(mark_of(a, f));
+}
+
+json diagnostic_of(const analysis& a, std::size_t i, position_encoding encoding)
+{
+    const finding_record& f = a.findings[i];
     json d = json::object();
-    d["range"] = range_json(a, from, to, encoding);
+    d["range"] = range_json(a, a.marks[i].from, a.marks[i].to, encoding);
     d["severity"] = f.error ? 1 : 2;
     d["source"] = "korvel";
     d["message"] = f.text;
@@ -52,7 +63,7 @@ json diagnostics_of(const analysis& a, position_encoding encoding)
     }
     std::size_t shown = std::min(a.findings.size(), diagnostics_limit);
     for (std::size_t i = 0; i < shown; ++i)
-        list.push_back(diagnostic_of(a, a.findings[i], encoding));
+        list.push_back(diagnostic_of(a, i, encoding));
     if (a.findings.size() > shown) {
         std::size_t at = offset_of(a, a.findings[shown].at);
         list.push_back({{"range", range_json(a, at, at, encoding)},

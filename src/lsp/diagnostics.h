@@ -2,7 +2,6 @@
 // it marks.
 #pragma once
 #include <cstddef>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +17,10 @@ constexpr std::size_t diagnostics_limit = 5000;
 // The diagnostics of the check (Diagnostic[]).
 json diagnostics_of(const analysis& a, position_encoding encoding);
 
-// The offsets of what a finding marks: the text it quotes where that stands
-// at its place, else the token there; the line's text where the column is
-// not known.
-std::pair<std::size_t, std::size_t> finding_range(const analysis& a, const finding_record& f);
-// The diagnostic of one finding.
-json diagnostic_of(const analysis& a, const finding_record& f, position_encoding encoding);
+// Notes what each finding of a check marks, from its text and its token
+// records, where the check ran (a worker sends the marks with the findings,
+// ahead of the records): the text it quotes where that stands at its place,
+// else the token there; the line's text where the column is not known.
+void mark_findings(analysis& a);
+// The diagnostic of the finding `i`.
+json diagnostic_of(const analysis& a, std::size_t i, position_encoding encoding);

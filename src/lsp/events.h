@@ -20,7 +20,9 @@ enum class event_kind {
     message,      // a message of the client's
     bad_header,   // a header without a length that could be taken
     input_closed, // the client's end of the stream
-    check_done,   // a check's end
+    check_findings, // a check's findings, as diagnostics to publish
+    check_done,     // what a check found
+    check_ended,    // a check's thread, which has waited for its worker, ends
 };
 
 struct event {
@@ -29,7 +31,7 @@ struct event {
     std::size_t size = 0;                   // a message's bytes
     worker_check* check = nullptr;          // the check that ended
     std::shared_ptr<const analysis> result; // what it found, when it was still wanted
-    std::string diagnostics;                // its diagnostics as a framed message
+    std::string diagnostics;                // diagnostics to publish, as a framed message
 };
 
 struct event_queue {

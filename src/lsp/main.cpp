@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     }
     guard_std_streams();
     if (worker)
-        return run_check_worker(server.limits);
+        run_check_worker(server.limits);
     // The protocol goes out on a copy of the standard output, and nothing
     // else may write there: the standard output itself is the null device.
     server.out_fd = take_standard_output();

@@ -245,28 +245,52 @@ document* find_document(const json& params)
 
 // --- the checks ---------------------------------------------------------------
 
-// On the check's thread: what the loop needs of its end, the diagnostics
-// made there.
-void check_ended(worker_check& check, std::shared_ptr<analysis> result)
+// On the check's thread: what the loop needs of it, the diagnostics made
+// there.
+void check_findings(worker_check& check, const analysis& found)
+{
+    event e;
+    e.kind = event_kind::check_findings;
+    e.check = &check;
+    e.diagnostics = framed(publication(check.uri, found));
+    post(*events, std::move(e));
+}
+
+void check_result(worker_check& check, std::shared_ptr<analysis> result)
 {
     event e;
     e.kind = event_kind::check_done;
     e.check = &check;
     if (!check.unwanted) {
-        e.diagnostics = framed(publication(check.uri, *result));
+        // A check that found nothing says why, whether its findings were
+        // published or not.
+        if (!result->checked)
+            e.diagnostics = framed(publication(check.uri, *result));
         e.result = std::move(result);
     }
     post(*events, std::move(e));
 }
 
-// What a check of the document found: published with its own version, and
-// the requests of that version answered from it; the requests of older
-// versions, whose texts are gone, answered with ContentModified.
-void finished(document& d, const std::shared_ptr<const analysis>& a, const std::string& diagnostics)
+void check_end(worker_check& check)
 {
-    d.result = a;
+    event e;
+    e.kind = event_kind::check_ended;
+    e.check = &check;
+    post(*events, std::move(e));
+}
+
+void publish(document& d, const std::string& diagnostics)
+{
     send_framed(diagnostics);
     d.timing.last_published = clock_now();
+}
+
+// What a check of the document found, whose diagnostics are out: the
+// requests of its version answered from it; the requests of older
+// versions, whose texts are gone, answered with ContentModified.
+void finished(document& d, const std::shared_ptr<const analysis>& a)
+{
+    d.result = a;
     std::vector<waiting_request> still;
     for (waiting_request& w : d.waiting) {
         if (w.version == a->version)
@@ -289,8 +313,9 @@ void drop_running(document& d)
     drop_worker_check(*check);
     d.running = nullptr;
     d.dirty = true;
-    // The changes it covered are covered by none now.
-    if (check->stale_before >= 0 &&
+    // The changes it covered are covered by none now, unless its findings
+    // are out.
+    if (!check->published && check->stale_before >= 0 &&
         (d.timing.stale_since < 0 || check->stale_before < d.timing.stale_since))
         d.timing.stale_since = check->stale_before;
 }
@@ -308,16 +333,18 @@ void begin_check(document& d, double now)
     d.dirty = false;
     d.urgent = false;
     // The token records hold offsets below kept_offset_limit.
-    const char* failure = d.text->size() >= kept_offset_limit ? "the text is 4 GiB or more"
-                          : !start_worker_check(*check, server.limits, check_ended)
-                              ? "no process could be started for it"
-                              : nullptr;
+    const char* failure =
+        d.text->size() >= kept_offset_limit ? "the text is 4 GiB or more"
+        : !start_worker_check(*check, server.limits, {check_findings, check_result, check_end})
+            ? "no process could be started for it"
+            : nullptr;
     if (failure != nullptr) {
         auto failed = std::make_shared<analysis>();
         failed->version = d.version;
         set_text(*failed, d.text);
         failed->failure = failure;
-        finished(d, failed, framed(publication(d.uri, *failed)));
+        publish(d, framed(publication(d.uri, *failed)));
+        finished(d, failed);
         return;
     }
     d.running = check.get();
@@ -386,20 +413,55 @@ double wake_time()
     return until;
 }
 
-void check_done(const event& e)
+worker_check* check_of(const event& e)
+{
+    for (auto& check : server.checks)
+        if (check.get() == e.check)
+            return check.get();
+    return nullptr;
+}
+
+// The document whose running check the event is of, if any.
+document* running_document(const event& e)
+{
+    worker_check* check = check_of(e);
+    if (check == nullptr)
+        return nullptr;
+    auto d = server.documents.find(check->uri);
+    return d != server.documents.end() && d->second.running == check ? &d->second : nullptr;
+}
+
+void findings_arrived(const event& e)
+{
+    document* d = running_document(e);
+    if (d == nullptr)
+        return;
+    d->running->published = true;
+    measured(d->timing, clock_now() - d->running->started);
+    publish(*d, e.diagnostics);
+}
+
+void result_arrived(const event& e)
+{
+    document* d = running_document(e);
+    if (d == nullptr || !e.result)
+        return;
+    worker_check& check = *d->running;
+    d->running = nullptr;
+    if (!check.published)
+        measured(d->timing, clock_now() - check.started);
+    if (!e.diagnostics.empty())
+        publish(*d, e.diagnostics);
+    finished(*d, e.result);
+}
+
+void check_ended(const event& e)
 {
     auto found = std::find_if(server.checks.begin(), server.checks.end(),
                               [&](const std::unique_ptr<worker_check>& c) { return c.get() == e.check; });
     if (found == server.checks.end())
         return;
-    worker_check& check = **found;
-    check.thread.join();
-    auto d = server.documents.find(check.uri);
-    if (d != server.documents.end() && d->second.running == &check && e.result) {
-        d->second.running = nullptr;
-        measured(d->second.timing, clock_now() - check.started);
-        finished(d->second, e.result, e.diagnostics);
-    }
+    (*found)->thread.join();
     server.checks.erase(found);
 }
 
@@ -429,8 +491,10 @@ void changed(document& d)
     if (d.timing.stale_since < 0)
         d.timing.stale_since = now;
     d.dirty = true;
+    // A check whose findings are out is only needed by the requests of its
+    // version, which the change answers.
     if (d.running != nullptr &&
-        stop_for_change(d.timing, d.running->started, d.running->stale_before, now))
+        (d.running->published || stop_for_change(d.timing, d.running->started, d.running->stale_before, now)))
         drop_running(d);
     versions_gone(d);
 }
@@ -523,7 +587,7 @@ void document_request(document& d, waiting_request r)
     ++waiting_count;
     d.urgent = true;
     if (d.running != nullptr && d.running->version != d.version &&
-        stop_for_request(d.timing, d.running->stale_before, clock_now()))
+        (d.running->published || stop_for_request(d.timing, d.running->stale_before, clock_now())))
         drop_running(d);
 }
 
@@ -742,8 +806,14 @@ int serve(int in_fd)
         case event_kind::input_closed:
             input_open = false;
             break;
+        case event_kind::check_findings:
+            findings_arrived(e);
+            break;
         case event_kind::check_done:
-            check_done(e);
+            result_arrived(e);
+            break;
+        case event_kind::check_ended:
+            check_ended(e);
             break;
         }
     }

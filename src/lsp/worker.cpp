@@ -2,13 +2,13 @@
 // output.
 #include "lsp/worker.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 
-#include "driver/translation.h"
-#include "lsp/analysis.h"
 #include "lsp/check_records.h"
 #include "lsp/streams.h"
+#include "lsp/text_check.h"
 
 std::vector<std::string> worker_arguments(const child_limits& limits)
 {
@@ -16,24 +16,41 @@ std::vector<std::string> worker_arguments(const child_limits& limits)
             "--time-limit=" + std::to_string(limits.seconds)};
 }
 
-int run_check_worker(const child_limits& limits)
+namespace {
+
+// The whole text on the standard input: the marks of the findings are
+// read off the text, after the check.
+std::string standard_input()
+{
+    std::string text(std::size_t(1) << 20, '\0');
+    std::size_t used = 0;
+    while (std::size_t n = read_stream(0, text.data() + used, text.size() - used)) {
+        used += n;
+        if (used == text.size())
+            text.resize(2 * text.size());
+    }
+    text.resize(used);
+    return text;
+}
+
+} // namespace
+
+void run_check_worker(const child_limits& limits)
 {
     limit_worker(limits);
     // The report goes out on a descriptor of its own: whatever else writes
     // on the standard output cannot break into it.
     int out = take_standard_output();
     if (out < 0)
-        return 1;
+        std::_Exit(1);
     int status = 0;
     try {
         analysis result;
-        check_stream(stdin, "-", result);
-        // The rest of the text is not needed: the server stops writing it.
-        std::fclose(stdin);
+        check_source(std::make_shared<const std::string>(standard_input()), "-", result);
         status = send_analysis(out, result) ? 0 : 1;
     } catch (const std::bad_alloc&) {
         status = worker_out_of_memory;
     }
-    reset_translation();
-    return status;
+    // The process ends here: what it holds goes with it, unfreed.
+    std::_Exit(status);
 }

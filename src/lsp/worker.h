@@ -18,5 +18,5 @@ constexpr int worker_out_of_memory = 10;
 // The arguments that start a worker with `limits`.
 std::vector<std::string> worker_arguments(const child_limits& limits);
 
-// The worker's run; gives its exit status.
-int run_check_worker(const child_limits& limits);
+// The worker's run, which ends the process with its exit status.
+[[noreturn]] void run_check_worker(const child_limits& limits);

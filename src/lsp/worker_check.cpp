@@ -22,48 +22,60 @@ std::string failure_of(const child_end& end)
     return "the check ended without its findings";
 }
 
-void run(worker_check& check, check_end done)
+void run(worker_check& check, const check_reports& reports)
 {
     if (!check.unwanted)
         write_child(check.child, check.text->data(), check.text->size());
     close_child_input(check.child);
-    // The report of a model is a few times its text (the token records and
-    // the names are most of it): room for that saves copying it as it grows.
-    std::string received;
-    if (!check.unwanted)
-        received.reserve(4 * check.text->size() + (std::size_t(1) << 16));
-    std::string block(std::size_t(1) << 16, '\0');
-    while (std::size_t n = read_child(check.child, block.data(), block.size()))
-        if (!check.unwanted)
-            received.append(block.data(), n);
-    child_end end = wait_child(check.child);
     auto result = std::make_shared<analysis>();
     result->version = check.version;
+    bool whole = false;
     if (!check.unwanted) {
+        // The lines of the text are found while the worker checks it.
         set_text(*result, check.text);
-        if (end.kind == child_end_kind::exited && end.status == 0 &&
-            receive_analysis(received, *result)) {
+        report_input in{[&](char* data, std::size_t size) { return read_child(check.child, data, size); }};
+        if (receive_findings(in, *result)) {
             result->checked = true;
-        } else {
+            if (!check.unwanted)
+                reports.findings(check, *result);
+            whole = receive_rest(in, *result);
+        }
+    }
+    // A whole report is used at once, the worker waited for after it.
+    if (whole)
+        reports.done(check, result);
+    char rest[4096];
+    while (read_child(check.child, rest, sizeof rest) > 0) {
+    }
+    child_end end = wait_child(check.child);
+    if (!whole) {
+        if (!check.unwanted) {
+            result->checked = false;
             result->findings.clear();
+            result->marks.clear();
             result->names = name_index();
             result->numbers.clear();
             result->tokens = kept_tokens();
             result->failure = failure_of(end);
         }
+        reports.done(check, std::move(result));
     }
-    std::string().swap(received);
-    done(check, std::move(result));
+    reports.ended(check);
 }
 
 } // namespace
 
-bool start_worker_check(worker_check& check, const child_limits& limits, check_end done)
+bool start_worker_check(worker_check& check, const child_limits& limits, check_reports reports)
 {
     if (!start_child(check.child, worker_arguments(limits), limits))
         return false;
-    check.thread = std::thread(run, std::ref(check), std::move(done));
+    follow_worker_check(check, std::move(reports));
     return true;
+}
+
+void follow_worker_check(worker_check& check, check_reports reports)
+{
+    check.thread = std::thread(run, std::ref(check), std::move(reports));
 }
 
 void drop_worker_check(worker_check& check)

@@ -1,8 +1,10 @@
 // A check of one version of a document's text in a worker process
 // (lsp/worker.h), driven by a thread of its own: it writes the text to the
-// worker, reads the report, waits for the worker's end and makes the
-// analysis of it, off the server's loop. A worker that is stopped, runs out
-// of memory or time or crashes gives the reason instead of findings.
+// worker, reads the report, hands on its findings as soon as they have
+// come and the analysis once the report is whole, and then waits for the
+// worker's end, off the server's loop. A worker that is stopped, runs out
+// of memory or time or crashes before its report is whole gives the reason
+// instead of what it found, whether its findings came or not.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -21,16 +23,26 @@ struct worker_check {
     double deadline = 0;      // when it is stopped, however its processor time stands
     double stale_before = -1; // the first change it covers (lsp/schedule.h)
     std::atomic<bool> unwanted{false}; // stopped for good: nothing is made of it
+    bool published = false;            // its findings are out (the loop's own)
     child_process child;
     std::thread thread;
 };
 
-// Called on the check's thread at its end, with what it found (only the
-// version when it was unwanted by then).
-using check_end = std::function<void(worker_check&, std::shared_ptr<analysis>)>;
+// What the check's thread hands on, on that thread, in this order: the
+// findings and what they mark, once they have come while the check was
+// wanted (the rest of the report still to come); what the check found, once
+// the report is whole or the worker has ended without it (only the version
+// when it was unwanted by then); its end, once the worker is waited for.
+struct check_reports {
+    std::function<void(worker_check&, const analysis&)> findings;
+    std::function<void(worker_check&, std::shared_ptr<analysis>)> done;
+    std::function<void(worker_check&)> ended;
+};
 
 // Starts the worker and the thread; false when no worker could be started.
-bool start_worker_check(worker_check& check, const child_limits& limits, check_end done);
+bool start_worker_check(worker_check& check, const child_limits& limits, check_reports reports);
+// Starts the thread for a worker that `check.child` holds.
+void follow_worker_check(worker_check& check, check_reports reports);
 // Stops the check, whose findings are no longer wanted.
 void drop_worker_check(worker_check& check);
 // Stops the check's worker as one past its time.

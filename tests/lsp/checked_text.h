@@ -11,6 +11,7 @@
 
 #include "driver/translation.h"
 #include "lsp/analysis.h"
+#include "lsp/text_check.h"
 #include "lsp/queries.h"
 
 inline const position_encoding utf8 = position_encoding::utf8;
