@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lsp/messages.h"
 #include "lsp/query_text.h"
 
 namespace {
@@ -39,39 +40,84 @@ void mark_findings(analysis& a)
         a.marks.push_back(mark_of(a, f));
 }
 
-json diagnostic_of(const analysis& a, std::size_t i, position_encoding encoding)
+namespace {
+
+// `s` as json_text writes it: a text of printable ASCII without quotes or
+// backslashes, as most messages are, as it stands.
+void append_string(std::string& out, const std::string& s)
 {
-    const finding_record& f = a.findings[i];
-    json d = json::object();
-    d["range"] = range_json(a, a.marks[i].from, a.marks[i].to, encoding);
-    d["severity"] = f.error ? 1 : 2;
-    d["source"] = "korvel";
-    d["message"] = f.text;
-    return d;
+    bool plain = std::all_of(s.begin(), s.end(),
+                             [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += json_text(s);
+        return;
+    }
+    out += '"';
+    out += s;
+    out += '"';
 }
 
-json diagnostics_of(const analysis& a, position_encoding encoding)
+void append_position(std::string& out, const analysis& a, std::size_t offset, position_encoding encoding)
 {
-    json list = json::array();
+    lsp_position p = position_at(a.text, a.lines, offset, encoding);
+    out += "{\"character\":";
+    out += std::to_string(p.character);
+    out += ",\"line\":";
+    out += std::to_string(p.line);
+    out += '}';
+}
+
+// A Diagnostic, its keys in the order json_text writes them.
+void append_diagnostic(std::string& out, const analysis& a, text_span range, int severity,
+                       const std::string& message, position_encoding encoding)
+{
+    out += "{\"message\":";
+    append_string(out, message);
+    out += ",\"range\":{\"end\":";
+    append_position(out, a, range.to, encoding);
+    out += ",\"start\":";
+    append_position(out, a, range.from, encoding);
+    out += "},\"severity\":";
+    out += std::to_string(severity);
+    out += ",\"source\":\"korvel\"}";
+}
+
+void append_finding(std::string& out, const analysis& a, std::size_t i, position_encoding encoding)
+{
+    const finding_record& f = a.findings[i];
+    append_diagnostic(out, a, a.marks[i], f.error ? 1 : 2, f.text, encoding);
+}
+
+} // namespace
+
+json diagnostic_of(const analysis& a, std::size_t i, position_encoding encoding)
+{
+    std::string text;
+    append_finding(text, a, i, encoding);
+    return json::parse(text);
+}
+
+std::string diagnostics_text(const analysis& a, position_encoding encoding)
+{
+    std::string list = "[";
     if (!a.checked) {
-        std::size_t end = line_end(a.text, a.lines, 0);
-        list.push_back({{"range", range_json(a, 0, end, encoding)},
-                        {"severity", 1},
-                        {"source", "korvel"},
-                        {"message", "korvel could not check this text: " + a.failure}});
-        return list;
+        append_diagnostic(list, a, {0, line_end(a.text, a.lines, 0)}, 1,
+                          "korvel could not check this text: " + a.failure, encoding);
+        return list + "]";
     }
     std::size_t shown = std::min(a.findings.size(), diagnostics_limit);
-    for (std::size_t i = 0; i < shown; ++i)
-        list.push_back(diagnostic_of(a, i, encoding));
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0)
+            list += ',';
+        append_finding(list, a, i, encoding);
+    }
     if (a.findings.size() > shown) {
         std::size_t at = offset_of(a, a.findings[shown].at);
-        list.push_back({{"range", range_json(a, at, at, encoding)},
-                        {"severity", 3},
-                        {"source", "korvel"},
-                        {"message", std::to_string(a.findings.size() - shown) +
-                                        " more findings from here on are not shown; "
-                                        "korvel_plain --check lists them all"}});
+        list += ',';
+        append_diagnostic(list, a, {at, at}, 3,
+                          std::to_string(a.findings.size() - shown) +
+                              " more findings from here on are not shown; korvel_plain --check lists them all",
+                          encoding);
     }
-    return list;
+    return list + "]";
 }

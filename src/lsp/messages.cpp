@@ -37,6 +37,11 @@ int clamped(const json& number)
 
 } // namespace
 
+std::string json_text(const json& value)
+{
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 incoming read_message(const std::string& body)
 {
     json_scan scan;

@@ -36,6 +36,10 @@ struct incoming {
     bool mended = false;     // its strings held what is no character, now U+FFFD
 };
 
+// The JSON text of `value` as every message is written: compact, with
+// bytes that are no UTF-8 replaced by U+FFFD.
+std::string json_text(const json& value);
+
 // Reads `body`; what is not a message the server can take gets its error.
 incoming read_message(const std::string& body);
 

@@ -27,7 +27,7 @@ std::atomic<bool> client_gone{false};
 
 std::string framed(const json& message)
 {
-    return frame_message(message.dump(-1, ' ', false, json::error_handler_t::replace));
+    return frame_message(json_text(message));
 }
 
 void send_framed(const std::string& message)
@@ -68,11 +68,14 @@ void show_message(int type, const std::string& message)
     notify("window/showMessage", {{"type", type}, {"message", "korvel: " + message}});
 }
 
-json publication(const std::string& uri, const analysis& a)
+// The diagnostics of a check as a framed message, written as json_text
+// writes a message, its keys in their order.
+std::string publication(const std::string& uri, const analysis& a)
 {
-    return notification("textDocument/publishDiagnostics",
-                        {{"uri", uri}, {"version", a.version},
-                         {"diagnostics", diagnostics_of(a, server.encoding)}});
+    return frame_message("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/publishDiagnostics\",\"params\":{"
+                         "\"diagnostics\":" +
+                         diagnostics_text(a, server.encoding) + ",\"uri\":" + json_text(uri) +
+                         ",\"version\":" + std::to_string(a.version) + "}}");
 }
 
 // --- the answers -------------------------------------------------------------
@@ -252,7 +255,7 @@ void check_findings(worker_check& check, const analysis& found)
     event e;
     e.kind = event_kind::check_findings;
     e.check = &check;
-    e.diagnostics = framed(publication(check.uri, found));
+    e.diagnostics = publication(check.uri, found);
     post(*events, std::move(e));
 }
 
@@ -265,7 +268,7 @@ void check_result(worker_check& check, std::shared_ptr<analysis> result)
         // A check that found nothing says why, whether its findings were
         // published or not.
         if (!result->checked)
-            e.diagnostics = framed(publication(check.uri, *result));
+            e.diagnostics = publication(check.uri, *result);
         e.result = std::move(result);
     }
     post(*events, std::move(e));
@@ -343,7 +346,7 @@ void begin_check(document& d, double now)
         failed->version = d.version;
         set_text(*failed, d.text);
         failed->failure = failure;
-        publish(d, framed(publication(d.uri, *failed)));
+        publish(d, publication(d.uri, *failed));
         finished(d, failed);
         return;
     }
@@ -569,7 +572,7 @@ void save_document(const json& params)
     if (d == nullptr)
         return;
     if (d->result && d->result->version == d->version) {
-        submit(answers, [a = d->result, uri = d->uri] { send(publication(uri, *a)); });
+        submit(answers, [a = d->result, uri = d->uri] { send_framed(publication(uri, *a)); });
         return;
     }
     d->urgent = true;

@@ -19,18 +19,21 @@ std::vector<std::string> worker_arguments(const child_limits& limits)
 namespace {
 
 // The whole text on the standard input: the marks of the findings are
-// read off the text, after the check.
+// read off the text, after the check. Read into room for most texts at
+// once, whose pages are taken only as it fills.
 std::string standard_input()
 {
-    std::string text(std::size_t(1) << 20, '\0');
-    std::size_t used = 0;
-    while (std::size_t n = read_stream(0, text.data() + used, text.size() - used)) {
-        used += n;
-        if (used == text.size())
-            text.resize(2 * text.size());
+    std::string text;
+    text.reserve(std::size_t(64) << 20);
+    constexpr std::size_t block = std::size_t(1) << 20;
+    for (;;) {
+        std::size_t used = text.size();
+        text.resize(used + block);
+        std::size_t n = read_stream(0, text.data() + used, block);
+        text.resize(used + n);
+        if (n == 0)
+            return text;
     }
-    text.resize(used);
-    return text;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "checked_text.h"
+#include "lsp/messages.h"
+#include "lsp/query_text.h"
 
 namespace {
 
@@ -347,7 +349,7 @@ TEST(NameIndex, CompletionsOfEachPlace)
 TEST(NameIndex, DiagnosticsMarkTheTokenOfTheirFinding)
 {
     analysis a = checked("var y;\nmodel;\ny = y(-1) + yy2 + 2x;\nend;\n");
-    json list = diagnostics_of(a, utf8);
+    json list = json::parse(diagnostics_text(a, utf8));
     std::set<std::pair<std::string, std::string>> found;
     for (const json& d : list) {
         std::size_t from = a.lines[d["range"]["start"]["line"].get<std::size_t>()] +
@@ -362,9 +364,50 @@ TEST(NameIndex, DiagnosticsMarkTheTokenOfTheirFinding)
     // After a byte-order mark, which the check's places leave out: the
     // command's keyword, marked as the token there.
     analysis marked = checked("\xEF\xBB\xBFsteady;\n");
-    json first = diagnostics_of(marked, utf8)[0];
+    json first = json::parse(diagnostics_text(marked, utf8))[0];
     EXPECT_EQ(first["range"]["start"]["character"], 3);
     EXPECT_EQ(first["range"]["end"]["character"], 9) << first;
+}
+
+// The diagnostics' text, written at once, is what the JSON library writes
+// of them, whatever their messages hold; and so are those of a check that
+// found nothing and of findings beyond those shown.
+TEST(NameIndex, DiagnosticsAreWrittenAsTheJsonLibraryWrites)
+{
+    analysis a = checked("var y;\nmodel;\ny = 1; // \xC3\xA9\xF0\x9F\x98\x80\nend;\n");
+    std::vector<std::string> messages = {"plain", "a \"quote\" and a \\", "tab\tnew\nline\r\x01\x1F\x7F",
+                                         "\xC3\xA9 \xF0\x9F\x98\x80", "cut \xC3", "\xFF\xFE bad", ""};
+    a.findings.clear();
+    a.marks.clear();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        a.findings.push_back({{3, static_cast<int>(i) + 1}, i % 2 == 0, messages[i]});
+        a.marks.push_back({a.lines[2] + i, a.lines[2] + 12 + 2 * i});
+    }
+    auto expected = [&](position_encoding encoding) {
+        json list = json::array();
+        for (std::size_t i = 0; i < a.findings.size(); ++i)
+            list.push_back({{"range", range_json(a, a.marks[i].from, a.marks[i].to, encoding)},
+                            {"severity", a.findings[i].error ? 1 : 2},
+                            {"source", "korvel"},
+                            {"message", a.findings[i].text}});
+        return json_text(list);
+    };
+    for (position_encoding encoding : {position_encoding::utf8, position_encoding::utf16, position_encoding::utf32})
+        EXPECT_EQ(diagnostics_text(a, encoding), expected(encoding));
+    a.checked = false;
+    a.failure = "the check \"stopped\"";
+    EXPECT_EQ(diagnostics_text(a, utf8),
+              json_text(json::array({{{"range", range_json(a, 0, 6, utf8)}, {"severity", 1}, {"source", "korvel"},
+                                      {"message", "korvel could not check this text: the check \"stopped\""}}})));
+    // The findings beyond those shown, in one diagnostic of their own.
+    a.checked = true;
+    a.findings.resize(diagnostics_limit + 2, a.findings[0]);
+    a.marks.resize(diagnostics_limit + 2, a.marks[0]);
+    std::string text = diagnostics_text(a, utf8);
+    json list = json::parse(text);
+    ASSERT_EQ(list.size(), diagnostics_limit + 1);
+    EXPECT_EQ(json_text(list), text);
+    EXPECT_EQ(list.back()["severity"], 3);
 }
 
 } // namespace
