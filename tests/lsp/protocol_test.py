@@ -16,6 +16,7 @@ import json
 import os
 import pathlib
 import queue
+import signal
 import subprocess
 import sys
 import tempfile
@@ -460,6 +461,22 @@ def group_large():
              ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
               "parse error")]
     hostile_cases(s, cases)
+    # A worker killed once its findings are out, while the rest of its
+    # report (hundreds of megabytes of records) is on its way: the one error
+    # diagnostic follows the findings, at their version.
+    uri = document_uri("killed between")
+    s.open(uri, "var y;\nmodel;\n" + equations * 2 + "y = yy;\nend;\n")
+    d = s.diagnostics(uri, 1, timeout=120)
+    check(d is not None and any("'yy'" in x["message"] for x in d["diagnostics"]), f"the findings first: {d and d['diagnostics'][:2]}")
+    workers = s.children()
+    for pid in workers:
+        os.kill(pid, signal.SIGKILL)
+    d = s.diagnostics(uri, 1, timeout=60)
+    messages = [x["message"] for x in d["diagnostics"]] if d else []
+    check(len(workers) == 1 and len(messages) == 1 and messages[0].startswith("korvel could not check this text: "),
+          f"killed after its findings ({workers}): {messages}")
+    hover = s.request("textDocument/hover", {"textDocument": {"uri": uri}, "position": {"line": 0, "character": 4}})
+    check(hover is not None and "result" in hover, f"killed after its findings: a request: {hover}")
     s.close()
 
 
