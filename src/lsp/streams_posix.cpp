@@ -32,18 +32,14 @@ std::size_t read_stream(int fd, char* data, std::size_t size)
     }
 }
 
-bool write_stream(int fd, const char* data, std::size_t size)
+std::size_t write_some(int fd, const char* data, std::size_t size)
 {
-    while (size > 0) {
+    for (;;) {
         ssize_t n = write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    return true;
 }
 
 std::FILE* open_text_stream(const std::string& text)

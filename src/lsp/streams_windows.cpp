@@ -33,17 +33,11 @@ std::size_t read_stream(int fd, char* data, std::size_t size)
     return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-bool write_stream(int fd, const char* data, std::size_t size)
+std::size_t write_some(int fd, const char* data, std::size_t size)
 {
-    while (size > 0) {
-        unsigned part = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
-        int n = _write(fd, data, part);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    unsigned part = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
+    int n = _write(fd, data, part);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 std::FILE* open_text_stream(const std::string& text)
