@@ -27,7 +27,12 @@
 #
 # Per kind and size it prints the best wall time of several runs (other
 # work on the machine only ever slows a run down), the throughput, and the
-# peak resident memory. The files (about 600 MB at the default sizes) are
+# peak resident memory, read from one more run with its addresses fixed
+# (setarch -R) on one processor (bench/measure.py says why): the same
+# figure every time, where one with random addresses spreads by some
+# 150 KB, more than the 1 % of the small kinds' peaks that the speed check
+# allows. Where the system refuses that, the run goes with random
+# addresses and the script says so. The files (about 600 MB at the default sizes) are
 # made in a temporary folder, in memory where possible, and removed at the
 # end. Checks:
 #   scaling  time per MB at the last size <= 1.2 x time per MB at the first
@@ -88,6 +93,7 @@ trap 'rm -rf "$work"' EXIT
 mb() { awk -v b="$1" 'BEGIN { printf "%.3f", b / 1048576 }'; }
 
 failed=0
+random_peaks=0
 check() { # ok? message
   if [ "$1" = 1 ]; then
     echo "  ok    $2"
@@ -128,7 +134,7 @@ for ((round = 1; round <= rounds; ++round)); do
     for size in "${sizes[@]}"; do
       key=$kind-$size
       dir=$work/$key
-      if ! read -r best median peak_kb status < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$program" model); then
+      if ! read -r best median peak_kb status placed < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$program" model); then
         echo "$kind at $size MB: the translation failed" >&2
         exit 1
       fi
@@ -139,9 +145,11 @@ for ((round = 1; round <= rounds; ++round)); do
       if [ -z "${best_of[$key]:-}" ] || awk -v a="$best" -v b="${best_of[$key]}" 'BEGIN { exit !(a < b) }'; then
         best_of[$key]=$best
       fi
+      [ "$placed" = fixed ] || random_peaks=1
       [ "${peak_of[$key]:-0}" -ge "$peak_kb" ] || peak_of[$key]=$peak_kb
       if [ -n "$base" ]; then
-        read -r best _ peak_kb _ < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$base" model) || true
+        read -r best _ peak_kb _ placed < <(python3 "$root/bench/measure.py" "$(runs_for "$size")" "$dir" "$base" model) || true
+        [ "$placed" = fixed ] || random_peaks=1
         if [ -z "${base_of[$key]:-}" ] || awk -v a="$best" -v b="${base_of[$key]}" 'BEGIN { exit !(a < b) }'; then
           base_of[$key]=$best
         fi
@@ -179,6 +187,8 @@ for kind in "${kinds[@]}"; do
   done
 done
 
+[ "$random_peaks" = 0 ] ||
+  echo "note: the system refused fixed addresses or one processor for the peaks' runs: each peak may be up to some 150 KB off"
 echo
 echo "checks (${sizes[0]} MB against ${sizes[-1]} MB):"
 for kind in "${kinds[@]}"; do
