@@ -501,7 +501,10 @@ def group_memory():
                 check(s.diagnostics(uri, version, timeout=30) is not None, f"{version}: diagnostics")
                 s.notes = []
         sizes.append(s.resident_kb())
-    check(sizes[-1] - sizes[1] < 1024, f"resident memory over 10,000 edits (KB): {sizes}")
+    # Measured from the higher of the first two rounds: the first takes what
+    # the server keeps for good, and the resident size may dip by a
+    # megabyte after it (seen under Wine) without anything given back.
+    check(sizes[-1] - max(sizes[:2]) < 1024, f"resident memory over 10,000 edits (KB): {sizes}")
     print("resident memory after each 1000 edits (KB):", sizes)
     s.close()
 
