@@ -1,8 +1,23 @@
 """A language server in a process of its own, spoken to over its standard
 streams one message at a time, for the benchmarks of bench/lsp_*.py."""
 import json
+import os
 import subprocess
 import sys
+import tempfile
+
+BENCH = os.path.dirname(os.path.abspath(__file__))
+
+
+def generated_model(kind, size):
+    """The text of a model file of SIZE MB of KIND, as bench/generate.py
+    writes it."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "model.mod")
+        subprocess.run([sys.executable, os.path.join(BENCH, "generate.py"), kind, str(size), path],
+                       check=True, stdout=subprocess.DEVNULL)
+        with open(path, encoding="ascii") as f:
+            return f.read()
 
 
 class Client:

@@ -16,12 +16,9 @@ process of its own, and the diagnostics' JSON on both sides.
 import argparse
 import os
 import statistics
-import subprocess
-import sys
-import tempfile
 import time
 
-from lsp_client import Client
+from lsp_client import Client, generated_model
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -34,12 +31,7 @@ def main():
     parser.add_argument("--kind", default="flat")
     args = parser.parse_args()
 
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "model.mod")
-        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "generate.py"), args.kind,
-                        str(args.size), path], check=True, stdout=subprocess.DEVNULL)
-        with open(path, encoding="ascii") as f:
-            text = f.read()
+    text = generated_model(args.kind, args.size)
     lines = text.split("\n")
     # The line of the model block's first equation, where the edits go.
     line = lines.index("model;") + 1
@@ -54,7 +46,7 @@ def main():
             if m.get("method") == "textDocument/publishDiagnostics" and m["params"]["version"] == version:
                 return m["params"]["diagnostics"]
 
-    uri = "file://" + path
+    uri = "file:///bench/model.mod"
     client.open(uri, text)
     count = len(diagnostics_of(1))
 

@@ -16,12 +16,9 @@ block.
 import argparse
 import os
 import statistics
-import subprocess
-import sys
-import tempfile
 import time
 
-from lsp_client import Client
+from lsp_client import Client, generated_model
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -34,12 +31,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=10)
     args = parser.parse_args()
 
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "model.mod")
-        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "generate.py"), args.kind,
-                        str(args.size), path], check=True, stdout=subprocess.DEVNULL)
-        with open(path, encoding="ascii") as f:
-            text = f.read()
+    text = generated_model(args.kind, args.size)
     lines = text.split("\n")
     # A place in the model block: the first name of an equation half way.
     model = lines.index("model;")
@@ -51,7 +43,7 @@ def main():
     client = Client(args.server)
     send = client.send
     receive = client.receive_bytes
-    uri = "file://" + path
+    uri = "file:///bench/model.mod"
     client.open(uri, text, {"textDocument": {"documentSymbol": {"hierarchicalDocumentSymbolSupport": True}}})
     while b"publishDiagnostics" not in receive():
         pass

@@ -33,9 +33,10 @@ import queue
 import statistics
 import subprocess
 import sys
-import tempfile
 import threading
 import time
+
+from lsp_client import generated_model
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -45,15 +46,6 @@ SCENARIOS = {
     "small": (0.1, 20, 0.020),
     "outline": (1.0, 0, 0),
 }
-
-
-def model_text(size):
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "model.mod")
-        subprocess.run([sys.executable, os.path.join(ROOT, "bench", "generate.py"), "flat",
-                        str(size), path], check=True, stdout=subprocess.DEVNULL)
-        with open(path, encoding="ascii") as f:
-            return f.read()
 
 
 class Client:
@@ -199,7 +191,7 @@ def main():
     servers = args.server or [os.path.join(ROOT, "build", "korvel_lsp")]
     for name in args.scenarios:
         size, edits, gap = SCENARIOS[name]
-        text = model_text(size)
+        text = generated_model("flat", size)
         print(f"{name}: {edits} edits {gap * 1000:.0f} ms apart on {len(text) / 2 ** 20:.2f} MB" if edits
               else f"{name}: {len(text) / 2 ** 20:.2f} MB")
         for program in servers:
