@@ -29,18 +29,26 @@ class Client:
         self.process.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
         self.process.stdin.flush()
 
-    def receive_bytes(self):
-        """The next message's body, as it came."""
+    def read_body(self):
+        """The next message's body, as it came; None when the server has
+        ended."""
         length = 0
         while True:
             header = self.process.stdout.readline()
             if not header:
-                sys.exit("the server ended")
+                return None
             if header in (b"\r\n", b"\n"):
                 break
             if header.lower().startswith(b"content-length:"):
                 length = int(header.split(b":")[1])
         return self.process.stdout.read(length)
+
+    def receive_bytes(self):
+        """The next message's body, as it came."""
+        body = self.read_body()
+        if body is None:
+            sys.exit("the server ended")
+        return body
 
     def receive(self):
         return json.loads(self.receive_bytes())

@@ -31,11 +31,11 @@ import json
 import os
 import queue
 import statistics
-import subprocess
 import sys
 import threading
 import time
 
+import lsp_client
 from lsp_client import generated_model
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -48,40 +48,37 @@ SCENARIOS = {
 }
 
 
-class Client:
+class Client(lsp_client.Client):
     """The server, its messages read by a thread and kept with the time
     they arrived."""
 
     def __init__(self, program):
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        super().__init__(program)
         self.messages = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        out = self.process.stdout
         while True:
-            length = None
-            while True:
-                header = out.readline()
-                if not header:
-                    self.messages.put(None)
-                    return
-                if header in (b"\r\n", b"\n"):
-                    break
-                if header.lower().startswith(b"content-length:"):
-                    length = int(header.split(b":")[1])
-            self.messages.put((time.perf_counter(), json.loads(out.read(length))))
-
-    def send(self, message):
-        body = json.dumps(message).encode()
-        self.process.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
-        self.process.stdin.flush()
+            body = self.read_body()
+            if body is None:
+                self.messages.put(None)
+                return
+            self.messages.put((time.perf_counter(), json.loads(body)))
 
     def next(self, timeout=120):
         m = self.messages.get(timeout=timeout)
         if m is None:
             sys.exit("the server ended")
         return m
+
+    def receive(self):
+        return self.next()[1]
+
+    def stop(self):
+        """Shutdown and exit, without waiting for the answer."""
+        self.send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
+        self.send({"jsonrpc": "2.0", "method": "exit"})
+        self.process.wait(30)
 
 
 def run(program, text, edits, gap):
@@ -90,11 +87,7 @@ def run(program, text, edits, gap):
     name_at = len(lines[line]) - len(lines[line].lstrip())
     uri = "file:///bench/model.mod"
     c = Client(program)
-    c.send({"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}})
-    c.next()
-    c.send({"jsonrpc": "2.0", "method": "initialized", "params": {}})
-    c.send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
-            "params": {"textDocument": {"uri": uri, "languageId": "korvel", "version": 1, "text": text}}})
+    c.open(uri, text)
     while True:
         _, m = c.next()
         if m.get("method") == "textDocument/publishDiagnostics":
@@ -130,9 +123,7 @@ def run(program, text, edits, gap):
             published.append((when, m["params"].get("version")))
         elif m.get("id") in hovers:
             answered[m["id"]] = (when, "result" in m and m["result"] is not None)
-    c.send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
-    c.send({"jsonrpc": "2.0", "method": "exit"})
-    c.process.wait(30)
+    c.stop()
 
     start, end = sent[2], sent[last]
     fresh = []
@@ -176,9 +167,7 @@ def outline(c, uri, line, name_at):
                 size = len(json.dumps(m))
             else:
                 hovers.append((when - start) * 1000)
-    c.send({"jsonrpc": "2.0", "id": 2, "method": "shutdown"})
-    c.send({"jsonrpc": "2.0", "method": "exit"})
-    c.process.wait(30)
+    c.stop()
     return {"symbols": statistics.median(symbols), "hover": statistics.median(hovers),
             "hover_max": max(hovers), "size": size}
 
