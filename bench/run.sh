@@ -216,11 +216,15 @@ for kind in "${kinds[@]}"; do
       ;;
   esac
 done
+# The instructions that a command takes, counted by valgrind's callgrind.
+instructions() { # COMMAND...
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
 if [[ " ${kinds[*]} " == *" flat "* ]] && command -v valgrind >/dev/null 2>&1; then
   max_ipb=${MAX_IPB:-150}
   dir=$work/flat-${sizes[0]}
-  count=$(cd "$dir" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" model.mod 2>&1 >/dev/null |
-          sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  count=$(cd "$dir" && instructions "$program" model.mod)
   rm -f "$dir/model.gau"
   per_byte=$(awk -v c="${count:-0}" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.0f", c / b }')
   ok=$(awk -v p="$per_byte" -v m="$max_ipb" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
@@ -240,8 +244,7 @@ if [[ " ${kinds[*]} " == *" flat "* ]] && [ -x "$lsp" ]; then
   ok=$(awk -v p="$per_byte" -v m="$max_report" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
   check "$ok" "flat: a server's check reports $per_byte bytes per byte at ${sizes[0]} MB (at most $max_report)"
   if command -v valgrind >/dev/null 2>&1; then
-    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$lsp" --check-worker < "$model" 2>&1 >/dev/null |
-            sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    count=$(instructions "$lsp" --check-worker < "$model")
     per_byte=$(awk -v c="${count:-0}" -v b="${file_of[flat-${sizes[0]}]}" 'BEGIN { printf "%.0f", c / b }')
     ok=$(awk -v p="$per_byte" -v m="$max_check_ipb" 'BEGIN { print (p > 0 && p <= m) ? 1 : 0 }')
     check "$ok" "flat: a server's check takes $per_byte instructions per byte at ${sizes[0]} MB (at most $max_check_ipb)"
