@@ -20,12 +20,7 @@ if(NOT KORVEL_CHANGELOG_HEAD MATCHES "^korvel \\(${PROJECT_VERSION}-${KORVEL_DEB
 endif()
 set(KORVEL_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.Debian.gz)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/debian)
-add_custom_command(OUTPUT ${KORVEL_CHANGELOG}
-                   COMMAND sh -c "\"$0\" -9 -n -c \"$1\" > \"$2\"" ${KORVEL_GZIP}
-                           ${PROJECT_SOURCE_DIR}/doc/changelog.Debian ${KORVEL_CHANGELOG}
-                   DEPENDS doc/changelog.Debian
-                   COMMENT "[GZIP] changelog.Debian.gz" VERBATIM)
-add_custom_target(korvel_changelog ALL DEPENDS ${KORVEL_CHANGELOG})
+korvel_gzip(korvel_changelog doc/changelog.Debian ${KORVEL_CHANGELOG})
 install(FILES ${KORVEL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What lintian says that does not apply to this package.
 install(FILES doc/lintian-overrides RENAME korvel DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
