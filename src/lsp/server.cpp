@@ -225,7 +225,7 @@ void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, 
     if (out.error != 0)
         reply_error(r.id, out.error, out.message);
     else if (!out.result_text.empty())
-        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + r.id.dump() + ",\"result\":" +
+        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + json_text(r.id) + ",\"result\":" +
                                   out.result_text + "}"));
     else
         reply(r.id, out.result);
