@@ -197,6 +197,20 @@ void measure::list(std::vector<T>& v)
         fields(*this, e);
 }
 
+// Whether the value of a choice whose last one is `last` is none of them.
+template <class E>
+bool beyond(std::underlying_type_t<E> raw, E last)
+{
+    return static_cast<long long>(raw) < 0 || raw > static_cast<std::underlying_type_t<E>>(last);
+}
+
+// Whether a choice in the low `bits` of a number is beyond `last`.
+template <class T>
+bool bits_beyond(T v, unsigned bits, std::uint32_t last)
+{
+    return (v & ((T{1} << bits) - 1)) > last;
+}
+
 // The choices of records that came as bytes, each within its range.
 struct choices_within {
     bool failed = false;
@@ -207,15 +221,12 @@ struct choices_within {
     template <class E>
     void choice(E& v, E last)
     {
-        auto raw = static_cast<std::underlying_type_t<E>>(v);
-        if (static_cast<long long>(raw) < 0 || raw > static_cast<std::underlying_type_t<E>>(last))
-            failed = true;
+        failed = failed || beyond(static_cast<std::underlying_type_t<E>>(v), last);
     }
-    // A choice in the low `bits` of a number.
     template <class T>
     void choice_bits(T& v, unsigned bits, std::uint32_t last)
     {
-        failed = failed | ((v & ((T{1} << bits) - 1)) > last);
+        failed = failed || bits_beyond(v, bits, last);
     }
     void text(std::string&) {}
     template <class T>
@@ -363,7 +374,7 @@ struct reader {
     {
         std::underlying_type_t<E> raw{};
         number(raw);
-        if (static_cast<long long>(raw) < 0 || raw > static_cast<std::underlying_type_t<E>>(last))
+        if (beyond(raw, last))
             failed = true;
         else
             v = static_cast<E>(raw);
@@ -372,8 +383,7 @@ struct reader {
     void choice_bits(T& v, unsigned bits, std::uint32_t last)
     {
         number(v);
-        if ((v & ((T{1} << bits) - 1)) > last)
-            failed = true;
+        failed = failed || bits_beyond(v, bits, last);
     }
     // A count of elements of at least `size` bytes each, that the rest of
     // the part holds.

@@ -131,20 +131,32 @@ header_result refuse_header(frame_reader& reader, std::size_t from)
     return header_result::refused;
 }
 
+// Where the header from `from` ends: at its first empty line, CR LF CR LF
+// or LF LF from a writer that leaves out the CR, whose length is given in
+// `separator`; npos when none has come. Only the header's line ends are
+// read, not the bodies of the messages after it.
+std::size_t find_header_end(const std::string& b, std::size_t from, std::size_t& separator)
+{
+    for (std::size_t p = b.find('\n', from); p != std::string::npos && p + 1 < b.size();
+         p = b.find('\n', p + 1)) {
+        if (b[p + 1] == '\n') {
+            separator = 2;
+            return p;
+        }
+        if (p > from && b[p - 1] == '\r' && b[p + 1] == '\r' && p + 2 < b.size() && b[p + 2] == '\n') {
+            separator = 4;
+            return p - 1;
+        }
+    }
+    return std::string::npos;
+}
+
 // Takes the header at `start`, or refuses it.
 header_result read_header(frame_reader& reader)
 {
     const std::string& b = reader.buffer;
-    // The header ends with an empty line: CR LF CR LF, or LF LF from a
-    // writer that leaves out the CR.
-    std::size_t crlf = b.find("\r\n\r\n", reader.start);
-    std::size_t lf = b.find("\n\n", reader.start);
-    std::size_t header_end = crlf;
-    std::size_t separator = 4;
-    if (lf != std::string::npos && (crlf == std::string::npos || lf < crlf)) {
-        header_end = lf;
-        separator = 2;
-    }
+    std::size_t separator = 0;
+    std::size_t header_end = find_header_end(b, reader.start, separator);
     if (header_end == std::string::npos)
         return b.size() - reader.start > frame_header_limit ? refuse_header(reader, b.size())
                                                             : header_result::incomplete;

@@ -53,6 +53,12 @@ void reply_error(const json& id, int code, const std::string& message)
     send({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
 }
 
+// The error text of params that the method cannot read.
+std::string params_fault(const json::exception& e)
+{
+    return std::string("the params are not as the method takes them: ") + e.what();
+}
+
 json notification(const std::string& method, const json& params)
 {
     return {{"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
@@ -63,9 +69,10 @@ void notify(const std::string& method, const json& params)
     send(notification(method, params));
 }
 
-void show_message(int type, const std::string& message)
+// A message for the user (window/showMessage).
+json message_note(int type, const std::string& message)
 {
-    notify("window/showMessage", {{"type", type}, {"message", "korvel: " + message}});
+    return notification("window/showMessage", {{"type", type}, {"message", "korvel: " + message}});
 }
 
 // The diagnostics of a check as a framed message, written as json_text
@@ -146,11 +153,8 @@ void rename(const query& q, query_answer& out)
     refused_by(out, refusal);
     std::vector<int> copied = copied_assignments_of(q.a, offset);
     if (refusal.empty() && !copied.empty() && !out.result.contains("changeAnnotations"))
-        out.notes.push_back(notification(
-            "window/showMessage",
-            {{"type", 2},
-             {"message", "korvel: the copied GAUSS statement on line " + std::to_string(copied.front()) +
-                             " assigns to the old name; the rename leaves copied text as it is"}}));
+        out.notes.push_back(message_note(2, "the copied GAUSS statement on line " + std::to_string(copied.front()) +
+                                                " assigns to the old name; the rename leaves copied text as it is"));
 }
 
 void highlight(const query& q, query_answer& out)
@@ -216,12 +220,12 @@ void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, 
         query_of(r.method)->answer({*a, r.params, uri}, out);
     } catch (const json::exception& e) {
         out.error = invalid_params;
-        out.message = std::string("the params are not as the method takes them: ") + e.what();
+        out.message = params_fault(e);
     }
     if (out.error != 0)
         reply_error(r.id, out.error, out.message);
     else if (!out.result_text.empty())
-        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + r.id.dump() + ",\"result\":" +
+        send_framed(frame_message("{\"jsonrpc\":\"2.0\",\"id\":" + json_text(r.id) + ",\"result\":" +
                                   out.result_text + "}"));
     else
         reply(r.id, out.result);
@@ -234,6 +238,12 @@ void answer(const std::shared_ptr<const analysis>& a, const waiting_request& r, 
 std::shared_ptr<event_queue> events;
 answer_pool answers;
 std::size_t waiting_count = 0; // the requests in the documents' lists
+
+// A request whose version's text is gone.
+void reply_modified(const waiting_request& w)
+{
+    reply_error(w.id, content_modified, "the text changed before the check of its version");
+}
 
 void dispatch(const std::shared_ptr<const analysis>& a, waiting_request r, const std::string& uri)
 {
@@ -299,7 +309,7 @@ void finished(document& d, const std::shared_ptr<const analysis>& a)
         if (w.version == a->version)
             dispatch(a, std::move(w), d.uri);
         else if (w.version < a->version)
-            reply_error(w.id, content_modified, "the text changed before the check of its version");
+            reply_modified(w);
         else
             still.push_back(std::move(w));
     }
@@ -480,7 +490,7 @@ void versions_gone(document& d)
         if (w.version == d.version)
             still.push_back(std::move(w));
         else
-            reply_error(w.id, content_modified, "the text changed before the check of its version");
+            reply_modified(w);
     }
     waiting_count -= d.waiting.size() - still.size();
     d.waiting.swap(still);
@@ -608,7 +618,7 @@ void completion(const json& id, const json& params)
             std::size_t offset = offset_in_text(*text, position_of(params.at("position")), server.encoding);
             reply(id, completion_at(*text, offset, a ? *a : none));
         } catch (const json::exception& e) {
-            reply_error(id, invalid_params, std::string("the params are not as the method takes them: ") + e.what());
+            reply_error(id, invalid_params, params_fault(e));
         }
     });
 }
@@ -759,13 +769,12 @@ void handle_message(incoming& m)
             handle_notification(m.method, params);
     } catch (const json::exception& e) {
         if (m.has_id)
-            reply_error(m.id, invalid_params,
-                        std::string("the params are not as the method takes them: ") + e.what());
+            reply_error(m.id, invalid_params, params_fault(e));
     }
     if (m.mended && !m.has_id)
-        show_message(1, "the message " + m.method +
-                            " held an escaped UTF-16 surrogate without its other half, or bytes that "
-                            "are no UTF-8; each was taken as the character U+FFFD");
+        send(message_note(1, "the message " + m.method +
+                                 " held an escaped UTF-16 surrogate without its other half, or bytes that "
+                                 "are no UTF-8; each was taken as the character U+FFFD"));
 }
 
 void end_everything()

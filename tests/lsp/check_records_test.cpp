@@ -135,6 +135,14 @@ TEST(CheckRecords, FindingsFirstAndAReportCutShortRefused)
     no_kind[no_kind.size() - 8] = static_cast<char>(TOKEN_COPIED + 1);
     EXPECT_FALSE(read(no_kind, findings_read));
     EXPECT_TRUE(findings_read);
+    // The first record of the rest, after its length and the count of the
+    // names, is a name's, whose role follows its place, length and kind.
+    ASSERT_FALSE(sent.names.names.empty());
+    std::string no_role = data;
+    auto role = static_cast<std::int32_t>(last_name_role + 1);
+    std::memcpy(&no_role[findings + 2 * sizeof(std::uint64_t) + 4 * sizeof(std::int32_t)], &role, sizeof role);
+    EXPECT_FALSE(read(no_role, findings_read));
+    EXPECT_TRUE(findings_read);
 }
 
 } // namespace

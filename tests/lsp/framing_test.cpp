@@ -80,6 +80,9 @@ TEST(Framing, ALengthThatIsWrongLosesNothingAfterIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(read_all(c.stream, c.stream.size()), c.taken) << c.label;
+    // A length too short, where what comes past it goes on coming: read on
+    // to the value's end.
+    EXPECT_EQ(read_all(cases[0].stream, 7), cases[0].taken) << cases[0].label << ", in pieces";
 }
 
 TEST(Framing, ABodyTooLongIsDroppedAsItComes)

@@ -79,6 +79,10 @@ TEST(JsonScan, WhatIsNoCharacterIsMended)
         {"[\"\xe2\x82\"]", true, "[\"" + fffd + "\"]"},
         {"[\"\xe2\x82" "x\xc3\"]", true, "[\"" + fffd + "x" + fffd + "\"]"},
         {"[\"\xed\xa0\x80\"]", true, "[\"" + fffd + fffd + fffd + "\"]"},
+        // Overlong, and beyond U+10FFFF.
+        {"[\"\xe0\x80\x80\"]", true, "[\"" + fffd + fffd + fffd + "\"]"},
+        {"[\"\xf0\x80\x80\x80\"]", true, "[\"" + fffd + fffd + fffd + fffd + "\"]"},
+        {"[\"\xf4\x90\x80\x80\"]", true, "[\"" + fffd + fffd + fffd + fffd + "\"]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(scan_of(c.text, 2).scan.odd_text, c.odd) << c.text;

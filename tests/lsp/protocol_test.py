@@ -440,12 +440,11 @@ def group_hostile():
     time.sleep(1)
     busy = s.cpu_seconds() - busy
     check(busy < 0.3, f"the server's own processor time while a document waits: {busy} s")
-    running = s.children()
-    check(len(running) == 1, f"a check runs in a process of its own: {running}")
+    workers = s.children()
+    check(len(workers) == 1, f"a check runs in a process of its own: {workers}")
     s.close()
     # Wine ends a job's processes through its server, which takes longer.
-    time.sleep(2 if WINE else 0.2)
-    left = [pid for pid in running if os.path.exists(f"/proc/{pid}")]
+    left = left_running(workers, 5 if WINE else 1)
     check(not left, f"left running: {left}")
 
 
@@ -735,11 +734,7 @@ def group_workers():
     s.process.kill()
     s.process.wait()
     # A check of SLOW takes seconds; the signal ends it at once.
-    end = time.monotonic() + 1
-    left = workers
-    while left and time.monotonic() < end:
-        time.sleep(0.05)
-        left = [pid for pid in workers if running(pid)]
+    left = left_running(workers, 1)
     check(not left, f"workers left running after the server was killed: {left}")
 
     # Started without a standard error, the server and its worker each give
@@ -765,6 +760,16 @@ def running(pid):
             return f.read().rsplit(")", 1)[1].split()[0] != "Z"
     except OSError:
         return False
+
+
+def left_running(pids, seconds):
+    """Those of the processes that still run after at most `seconds`."""
+    end = time.monotonic() + seconds
+    left = list(pids)
+    while left and time.monotonic() < end:
+        time.sleep(0.05)
+        left = [pid for pid in left if running(pid)]
+    return left
 
 
 def main():
