@@ -444,6 +444,13 @@ document* running_document(const event& e)
     return d != server.documents.end() && d->second.running == check ? &d->second : nullptr;
 }
 
+// The diagnostics of a finished check once more, for a save: written off
+// the loop, as the answers are.
+void publish_again(const std::string& uri, std::shared_ptr<const analysis> a)
+{
+    submit(answers, [a = std::move(a), uri] { send_framed(publication(uri, *a)); });
+}
+
 void findings_arrived(const event& e)
 {
     document* d = running_document(e);
@@ -465,6 +472,8 @@ void result_arrived(const event& e)
         measured(d->timing, clock_now() - check.started);
     if (!e.diagnostics.empty())
         publish(*d, e.diagnostics);
+    else if (check.saved)
+        publish_again(d->uri, e.result);
     finished(*d, e.result);
 }
 
@@ -582,7 +591,13 @@ void save_document(const json& params)
     if (d == nullptr)
         return;
     if (d->result && d->result->version == d->version) {
-        submit(answers, [a = d->result, uri = d->uri] { send_framed(publication(uri, *a)); });
+        publish_again(d->uri, d->result);
+        return;
+    }
+    // Findings of this version already out, the rest of their report still
+    // to come: published again once it has.
+    if (d->running != nullptr && d->running->version == d->version && d->running->published) {
+        d->running->saved = true;
         return;
     }
     d->urgent = true;

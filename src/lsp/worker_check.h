@@ -24,6 +24,7 @@ struct worker_check {
     double stale_before = -1; // the first change it covers (lsp/schedule.h)
     std::atomic<bool> unwanted{false}; // stopped for good: nothing is made of it
     bool published = false;            // its findings are out (the loop's own)
+    bool saved = false;                // saved since: they go out again with the whole report
     child_process child;
     std::thread thread;
 };

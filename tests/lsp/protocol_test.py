@@ -460,6 +460,14 @@ def group_large():
              ("broken half way", "var y;\nmodel;\n" + equations + "y = ;\n" + equations + "end;\n",
               "parse error")]
     hostile_cases(s, cases)
+    # A save once the findings are out, while the rest of the report is on
+    # its way: published again once it has come.
+    uri = document_uri("saved between")
+    s.open(uri, "var y;\nmodel;\n" + equations + "end;\n")
+    check(s.diagnostics(uri, 1, timeout=120) is not None, "saved between: the findings")
+    s.notify("textDocument/didSave", {"textDocument": {"uri": uri}})
+    check(s.diagnostics(uri, 1, timeout=60) is not None, "saved between: published again")
+    s.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
     # A worker killed once its findings are out, while the rest of its
     # report (hundreds of megabytes of records) is on its way: the one error
     # diagnostic follows the findings, at their version.
