@@ -76,7 +76,7 @@ json location_json(const analysis& a, const std::string& uri, std::size_t from, 
 
 int line_number(const analysis& a, std::size_t offset)
 {
-    return position_at(a.text, a.lines, offset, position_encoding::utf8).line + 1;
+    return static_cast<int>(line_of(a.lines, offset)) + 1;
 }
 
 std::string line_text(const analysis& a, std::size_t offset, std::size_t limit)
