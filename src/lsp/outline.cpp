@@ -59,7 +59,7 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
         to = std::max(to, from + word.size());
         json children = json::array();
         int kind = 24; // Event: a command
-        if (word == "var" || word == "varexo" || word == "varrecur" || word == "parameters") {
+        if (declares_names(word)) {
             kind = 3; // Namespace
             for (auto n = std::lower_bound(names.begin(), names.end(), from, by_offset);
                  n != names.end() && n->offset < to; ++n)

@@ -117,6 +117,11 @@ std::string keyword_at(const analysis& a, std::size_t offset)
     return name_folded(token_text(a, t));
 }
 
+bool declares_names(const std::string& word)
+{
+    return word == "var" || word == "varexo" || word == "varrecur" || word == "parameters";
+}
+
 std::string markdown_code(std::string_view s)
 {
     return s.find('`') == std::string_view::npos ? "`" + std::string(s) + "`"
