@@ -56,11 +56,6 @@ std::vector<statement> statements_of(const analysis& a)
     return found;
 }
 
-bool is_declaration(const std::string& word)
-{
-    return word == "var" || word == "varexo" || word == "varrecur" || word == "parameters";
-}
-
 // Where a line of its own goes before the statement `s`: the start of its
 // line when no token stands before it there, else the statement itself
 // (the line then breaks after the insertion).
@@ -106,7 +101,7 @@ text_edit declaring(const analysis& a, const std::vector<statement>& statements,
             break;
         if (s.word == word && s.end != std::string::npos)
             same = &s;
-        if (is_declaration(s.word) && s.end != std::string::npos)
+        if (declares_names(s.word) && s.end != std::string::npos)
             last_declaration = &s;
     }
     if (same != nullptr)

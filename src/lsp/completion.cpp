@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "lsp/command_context.h"
@@ -50,18 +51,17 @@ json completion_at(const std::string& text, std::size_t offset, const analysis& 
         add_words(items, prefix, statement_keywords, std::size(statement_keywords), 14, "statement");
     // The declared names, each once.
     std::vector<placed_name> names = placed_names(a);
-    std::vector<std::string> seen;
+    std::unordered_set<std::string> seen;
     bool incomplete = false;
     auto add_name = [&](std::string_view written, int kind) {
         std::string key = name_folded(written);
-        if (key.compare(0, prefix.size(), prefix) != 0 ||
-            std::find(seen.begin(), seen.end(), key) != seen.end())
+        if (key.compare(0, prefix.size(), prefix) != 0 || seen.count(key) > 0)
             return;
         if (seen.size() >= completion_limit) {
             incomplete = true;
             return;
         }
-        seen.push_back(key);
+        seen.insert(key);
         items.push_back({{"label", std::string(written)},
                          {"kind", kind == KIND_PARAM ? 21 : 6},
                          {"detail", kind_words(kind)}});

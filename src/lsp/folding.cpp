@@ -1,7 +1,6 @@
 // Folding ranges of blocks, loops, comments and long statements.
 #include "lsp/folding.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,7 @@ json folding_ranges(const analysis& a)
     }
     // Loops up to the line before their 'endo', and comments: one over
     // several lines, or line comments on lines one after another.
-    auto line_of = [&](std::size_t offset) {
-        return static_cast<int>(std::upper_bound(a.lines.begin(), a.lines.end(), offset) - a.lines.begin()) - 1;
-    };
+    auto line_at = [&](std::size_t offset) { return static_cast<int>(line_of(a.lines, offset)); };
     std::vector<int> loops;
     int comment_first = -1;
     int comment_last = -1;
@@ -48,15 +45,15 @@ json folding_ranges(const analysis& a)
     for (std::size_t i = 0; i < token_count(a); ++i) {
         checked_token t = token_of(a, i);
         if (t.kind == TOKEN_COMMENT) {
-            int first = line_of(t.from);
+            int first = line_at(t.from);
             if (comment_first >= 0 && first == comment_last + 1) {
-                comment_last = line_of(t.to);
+                comment_last = line_at(t.to);
             } else {
                 add_range(ranges, comment_first, comment_last, "comment");
                 // A comment after a token on its line begins no range.
-                bool after_code = code_end > 0 && line_of(code_end) == first;
+                bool after_code = code_end > 0 && line_at(code_end) == first;
                 comment_first = after_code ? -1 : first;
-                comment_last = after_code ? -1 : line_of(t.to);
+                comment_last = after_code ? -1 : line_at(t.to);
             }
             continue;
         }
@@ -67,9 +64,9 @@ json folding_ranges(const analysis& a)
             continue;
         std::string word = name_folded(token_text(a, t));
         if (word == "do") {
-            loops.push_back(line_of(t.from));
+            loops.push_back(line_at(t.from));
         } else if (word == "endo" && !loops.empty()) {
-            add_range(ranges, loops.back(), line_of(t.from) - 1, nullptr);
+            add_range(ranges, loops.back(), line_at(t.from) - 1, nullptr);
             loops.pop_back();
         }
     }

@@ -2,6 +2,7 @@
 #include "lsp/outline.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "lsp/name_meaning.h"
@@ -13,6 +14,19 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
                       position_encoding encoding)
 {
     std::vector<placed_name> names = placed_names(a);
+    // The name ranges by the offset of their first name, as the names: a
+    // declaration's own are found by a search, not a walk over them all.
+    struct placed_range {
+        const range_place* place;
+        std::size_t offset;
+    };
+    std::vector<placed_range> ranges;
+    for (const range_place& r : a.names.ranges)
+        if (r.first_at.line > 0)
+            ranges.push_back({&r, offset_of(a, r.first_at)});
+    auto by_offset = [](const auto& x, std::size_t offset) { return x.offset < offset; };
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const placed_range& x, const placed_range& y) { return x.offset < y.offset; });
     const auto& statements = a.names.statements;
     json symbols = json::array();
     json flat = json::array();
@@ -29,7 +43,7 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
                      {"location", {{"uri", uri}, {"range", s["range"]}}}};
         if (!container.empty())
             info["containerName"] = container;
-        flat.push_back(info);
+        flat.push_back(std::move(info));
     };
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const statement_place& s = statements[i];
@@ -45,23 +59,23 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
         to = std::max(to, from + word.size());
         json children = json::array();
         int kind = 24; // Event: a command
-        if (word == "var" || word == "varexo" || word == "varrecur" || word == "parameters") {
+        if (declares_names(word)) {
             kind = 3; // Namespace
-            for (const placed_name& n : names)
-                if (n.place->role == NAME_DECLARED && n.offset >= from && n.offset < to) {
-                    std::size_t end = n.offset + static_cast<std::size_t>(n.place->length);
-                    children.push_back(symbol(std::string(text_of(a, n.offset, end - n.offset)),
-                                              kind_words(n.place->kind),
-                                              n.place->kind == KIND_PARAM ? 14 : 13, n.offset, end, end));
+            for (auto n = std::lower_bound(names.begin(), names.end(), from, by_offset);
+                 n != names.end() && n->offset < to; ++n)
+                if (n->place->role == NAME_DECLARED) {
+                    std::size_t end = n->offset + static_cast<std::size_t>(n->place->length);
+                    children.push_back(symbol(std::string(text_of(a, n->offset, end - n->offset)),
+                                              kind_words(n->place->kind),
+                                              n->place->kind == KIND_PARAM ? 14 : 13, n->offset, end, end));
                 }
-            for (const range_place& r : a.names.ranges) {
-                std::size_t first = offset_of(a, r.first_at);
-                std::size_t end = offset_of(a, r.last_at) + static_cast<std::size_t>(r.last_length);
-                if (r.first_at.line > 0 && first >= from && first < to)
-                    children.push_back(symbol(std::string(text_of(a, first, end - first)),
-                                              std::to_string(static_cast<long long>(r.last) - r.first + 1) +
-                                                  " " + kind_words(r.kind) + " names",
-                                              r.kind == KIND_PARAM ? 14 : 13, first, end, end));
+            for (auto r = std::lower_bound(ranges.begin(), ranges.end(), from, by_offset);
+                 r != ranges.end() && r->offset < to; ++r) {
+                std::size_t end = offset_of(a, r->place->last_at) + static_cast<std::size_t>(r->place->last_length);
+                children.push_back(symbol(std::string(text_of(a, r->offset, end - r->offset)),
+                                          std::to_string(static_cast<long long>(r->place->last) - r->place->first + 1) +
+                                              " " + kind_words(r->place->kind) + " names",
+                                          r->place->kind == KIND_PARAM ? 14 : 13, r->offset, end, end));
             }
             std::sort(children.begin(), children.end(), [](const json& x, const json& y) {
                 const json& p = x["range"]["start"];
@@ -118,8 +132,8 @@ json document_symbols(const analysis& a, bool hierarchical, const std::string& u
             continue;
         }
         if (!children.empty())
-            parent["children"] = children;
-        symbols.push_back(parent);
+            parent["children"] = std::move(children);
+        symbols.push_back(std::move(parent));
     }
     return hierarchical ? symbols : flat;
 }

@@ -29,13 +29,6 @@ int units(std::size_t bytes, position_encoding encoding)
     return 1;
 }
 
-// The line that holds `offset`.
-std::size_t line_of(const std::vector<std::size_t>& lines, std::size_t offset)
-{
-    auto after = std::upper_bound(lines.begin(), lines.end(), offset);
-    return static_cast<std::size_t>(after - lines.begin()) - 1;
-}
-
 // The offset of the `character`th code unit of the line from `offset` to
 // `end`; a position inside a character stands before it.
 std::size_t in_line(std::string_view text, std::size_t offset, std::size_t end, int character,
@@ -55,6 +48,12 @@ std::size_t in_line(std::string_view text, std::size_t offset, std::size_t end, 
 }
 
 } // namespace
+
+std::size_t line_of(const std::vector<std::size_t>& lines, std::size_t offset)
+{
+    auto after = std::upper_bound(lines.begin(), lines.end(), offset);
+    return static_cast<std::size_t>(after - lines.begin()) - 1;
+}
 
 std::vector<std::size_t> line_starts(std::string_view text)
 {

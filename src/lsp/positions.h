@@ -24,6 +24,8 @@ struct lsp_position {
 
 // The offset at which each line begins.
 std::vector<std::size_t> line_starts(std::string_view text);
+// The line (from 0) that holds `offset`; past the text, its last line.
+std::size_t line_of(const std::vector<std::size_t>& lines, std::size_t offset);
 
 // The offset of `p`: past the end of its line, the line's end; past the
 // last line, the end of the text.

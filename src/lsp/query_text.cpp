@@ -76,7 +76,7 @@ json location_json(const analysis& a, const std::string& uri, std::size_t from, 
 
 int line_number(const analysis& a, std::size_t offset)
 {
-    return position_at(a.text, a.lines, offset, position_encoding::utf8).line + 1;
+    return static_cast<int>(line_of(a.lines, offset)) + 1;
 }
 
 std::string line_text(const analysis& a, std::size_t offset, std::size_t limit)
@@ -115,6 +115,11 @@ std::string keyword_at(const analysis& a, std::size_t offset)
     if (!token_beginning(a, offset, t) || t.kind != TOKEN_KEYWORD)
         return {};
     return name_folded(token_text(a, t));
+}
+
+bool declares_names(const std::string& word)
+{
+    return word == "var" || word == "varexo" || word == "varrecur" || word == "parameters";
 }
 
 std::string markdown_code(std::string_view s)

@@ -62,6 +62,9 @@ std::size_t token_end(const analysis& a, std::size_t offset);
 // The keyword of the statement that begins at `offset`, folded; empty
 // where no statement keyword stands there.
 std::string keyword_at(const analysis& a, std::size_t offset);
+// Whether a statement of the keyword `word` (folded) declares names: var,
+// varexo, varrecur and parameters.
+bool declares_names(const std::string& word);
 
 // `s` as code in Markdown, and a text as the protocol's MarkupContent.
 std::string markdown_code(std::string_view s);

@@ -2,6 +2,7 @@
 #include "lsp/signature_help.h"
 
 #include "lsp/command_context.h"
+#include "lsp/query_text.h"
 #include "lsp/word_help.h"
 #include "lsp/words.h"
 
@@ -26,7 +27,7 @@ json signature_help_at(const analysis& a, std::size_t offset)
             label += written;
             std::string doc = "`" + written + "`: " + option_help(option) + " " + option_value_words(option);
             parameters.push_back({{"label", json::array({from, label.size()})},
-                                  {"documentation", {{"kind", "markdown"}, {"value", doc}}}});
+                                  {"documentation", markup(doc)}});
             // The option being written, or the first it begins.
             if (place.option == option)
                 exact = count;
@@ -37,7 +38,7 @@ json signature_help_at(const analysis& a, std::size_t offset)
         }
         label += ")";
         json signature = {{"label", label},
-                          {"documentation", {{"kind", "markdown"}, {"value", statement_help(c.command)}}},
+                          {"documentation", markup(statement_help(c.command))},
                           {"parameters", parameters}};
         int active = exact >= 0 ? exact : prefixed >= 0 ? prefixed : 0;
         return {{"signatures", json::array({signature})}, {"activeSignature", 0}, {"activeParameter", active}};

@@ -277,8 +277,14 @@ TEST(NameIndex, TheOutline)
     json symbols = document_symbols(a, true, uri, utf8);
     std::vector<std::string> top;
     std::vector<std::string> items;
+    std::vector<std::vector<std::string>> declared; // by var statement
     for (const json& s : symbols) {
         top.push_back(s["name"]);
+        if (s["name"] == "var") {
+            declared.emplace_back();
+            for (const json& name : s["children"])
+                declared.back().push_back(name["name"].get<std::string>() + " " + name["detail"].get<std::string>());
+        }
         if (s["name"] == "model") {
             for (const json& item : s["children"])
                 items.push_back(item["name"]);
@@ -292,6 +298,10 @@ TEST(NameIndex, TheOutline)
     EXPECT_EQ(items, (std::vector<std::string>{"# r = alpha*2;", "y = alpha*k(-1) + e + r + w + technology_shock;",
                                                "c = y(+1) - beta_long_name*k;", "do i = 1 to 3;",
                                                "k = sum(j = 1 to 3: x$j);"}));
+    // Each declaration holds its own names and ranges.
+    EXPECT_EQ(declared, (std::vector<std::vector<std::string>>{
+                            {"y endogenous variable", "c endogenous variable", "k endogenous variable"},
+                            {"x1-x3 3 endogenous variable names"}}));
     // The flat form names each item's statement.
     json flat = document_symbols(a, false, uri, utf8);
     EXPECT_EQ(flat[1]["containerName"], "var");
