@@ -33,7 +33,6 @@ void p_optim_weights(const token* p_t, const queue* p_q)
     str_output(";\n");
 }
 
-// Only the first name of the whole run starts the list.
 // Whether osr_params began its list.
 struct osr_state {
     bool osr_params_started = false;

@@ -794,17 +794,15 @@ static int yyreport_syntax_error(const yypcontext_t* context)
     };
     yysymbol_kind_t expected[YYNTOKENS];
     int count = yypcontext_expected_tokens(context, expected, YYNTOKENS);
-    std::vector<const char*> options;
+    bool option_expected = false;
     for (int i = 0; i < count; ++i)
         for (yysymbol_kind_t word : option_words)
-            if (expected[i] == word)
-                options.push_back(yysymbol_name(word));
+            option_expected = option_expected || expected[i] == word;
     /* Where one option is expected, every token expected is an option. */
-    if (!options.empty()) {
-        options.clear();
+    std::vector<const char*> options;
+    if (option_expected)
         for (int i = 0; i < count; ++i)
             options.push_back(yysymbol_name(expected[i]));
-    }
     report_syntax_error(options);
 }
 

@@ -154,7 +154,7 @@ void check_body::token(token_kind kind, const char* text, int length, bool joins
         keep_token_record(record, joins);
     // Only a copied statement and a comment's opener begin what waits on
     // the tokens after them; every other token meets only what waits.
-    if (checked.awaited || kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins))
+    if (checked.awaited || token_has_own_checks(kind, joins))
         token_met(record, text, joins);
 }
 

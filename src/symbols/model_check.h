@@ -144,6 +144,14 @@ inline void check_range(std::string_view name1, std::string_view name2, const na
         check_body::range(name1, name2, range, endo_exo);
 }
 
+// Whether a token of `kind` (that `joins` the one before, or not) has work
+// for a check even when nothing waits on it: a copied statement, whose
+// checks read its text, and the opener of a comment.
+constexpr bool token_has_own_checks(token_kind kind, bool joins)
+{
+    return kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins);
+}
+
 // A token the scanner read: `length` bytes at `text` in its buffer, of
 // `kind`; one that `joins` is more text of the comment or copied statement
 // read last. The checks that wait on what follows a name or a number read
@@ -154,9 +162,7 @@ inline void check_token(token_kind kind, const char* text, int length, bool join
     // Met at every token: the body runs only where it has work, which
     // only a check's records being read, a copied statement or the opener
     // of a comment give.
-    if (__builtin_expect(kind == TOKEN_COPIED || (kind == TOKEN_COMMENT && !joins) ? check_only
-                                                                                   : token_records.read,
-                         0))
+    if (__builtin_expect(token_has_own_checks(kind, joins) ? check_only : token_records.read, 0))
         check_body::token(kind, text, length, joins);
 }
 

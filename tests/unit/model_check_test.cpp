@@ -171,17 +171,23 @@ TEST(TokensAfter, DecideTheFindingsWhereTheParseStopsToo)
 
 // The tokens after a name are looked at as far as the scanner had read
 // when it met the name: a lead whose ')' lies beyond the input buffer then
-// is no lead there.
+// is no lead there. So is what follows the first word of a copied
+// statement.
 TEST(TokensAfter, AreLookedAtAsFarAsTheBufferHeldThem)
 {
-    auto model = [](std::size_t line_length) {
+    auto model = [](std::size_t line_length, const char* rest = "y = q (-1 );\nend;\n") {
         const std::string head = "var y;\nmodel;\n";
-        return head + "//" + std::string(line_length - head.size() - 3, 'x') + "\ny = q (-1 );\nend;\n";
+        return head + "//" + std::string(line_length - head.size() - 3, 'x') + "\n" + rest;
     };
     EXPECT_EQ(translate(model(16370), run_as::check).messages,
               "model.mod:4:5: warning: 'q' is not declared: 'q(-1)' is copied into the program as a "
               "call, and its lead or lag is in no incidence\n");
     EXPECT_EQ(translate(model(16376), run_as::check).messages, "");
+    const char* copied = "y = 1;\nend;\nperods 20;\n";
+    EXPECT_EQ(translate(model(16364, copied), run_as::check).messages,
+              "model.mod:6:1: warning: 'perods' is no statement of the model language, so the "
+              "statement is copied into the program as GAUSS text: is 'periods' meant?\n");
+    EXPECT_EQ(translate(model(16365, copied), run_as::check).messages, "");
 }
 
 } // namespace

@@ -108,4 +108,21 @@ TEST(TokenRecords, KeptLengthsAndOffsetsAtTheirLimits)
     reset_token_records();
 }
 
+// A long token that more pieces join after it has passed the limit keeps
+// one entry in the list, with the length of all of it.
+TEST(TokenRecords, ALongTokenJoinedAgainKeepsOneLength)
+{
+    reset_token_records();
+    keep_token_records();
+    const std::int64_t limit = kept_length_limit;
+    keep_token_record({0, static_cast<std::int32_t>(limit), TOKEN_COMMENT}, false);
+    keep_token_record({limit, 1, TOKEN_COMMENT}, true);
+    keep_token_record({limit + 1, 2, TOKEN_COMMENT}, true);
+    kept_tokens kept = take_token_records();
+    ASSERT_EQ(kept.records.size(), 1u);
+    EXPECT_EQ(kept_record_at(kept, 0).length, static_cast<std::uint64_t>(limit + 3));
+    EXPECT_EQ(kept.long_ones.size(), 1u);
+    reset_token_records();
+}
+
 } // namespace
