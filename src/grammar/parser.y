@@ -111,6 +111,8 @@ static void release_stack_block(void* block);
 %token POUND 319 EOL 320
 %token <string> INDEX 321 KEYWORD 322
 %token <p_tok> VAR_ID 323 VAR_LEAD 324
+/* The highest number of a token: the filter's tables (grammar/runs.cpp) have
+ * a place for each kind up to it, so a new token takes a number below it. */
 %token PIECES 325
 
 %type <p_queue> equation_list equation other_inst do_loop p_expr
